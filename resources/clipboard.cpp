@@ -1,0 +1,6 @@
+// The Paste Special dialog.
+#include "resources/resources.h"
+
+ResourceSet ClipboardResources() {
+    return {};
+}

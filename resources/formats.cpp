@@ -1,0 +1,6 @@
+// The format dialogs.
+#include "resources/resources.h"
+
+ResourceSet FormatResources() {
+    return {};
+}

@@ -1,0 +1,6 @@
+// The Paste Function dialog.
+#include "resources/resources.h"
+
+ResourceSet FormulaResources() {
+    return {};
+}

@@ -1,0 +1,6 @@
+// The frame's dialogs, icons and button pictures.
+#include "resources/resources.h"
+
+ResourceSet FrameResources() {
+    return {};
+}

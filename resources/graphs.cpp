@@ -1,0 +1,6 @@
+// The dialogs of graphs, pictures and the gallery.
+#include "resources/resources.h"
+
+ResourceSet GraphResources() {
+    return {};
+}

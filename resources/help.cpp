@@ -1,0 +1,6 @@
+// The help topics.
+#include "resources/resources.h"
+
+ResourceSet HelpResources() {
+    return {};
+}

@@ -1,0 +1,2 @@
+// The ids of commands and timers.
+#pragma once

@@ -1,0 +1,2 @@
+// The names and control ids of the dialogs in resources/frame.cpp.
+#pragma once

@@ -1,0 +1,2 @@
+// The names and control ids of the dialogs in resources/links.cpp.
+#pragma once

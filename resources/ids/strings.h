@@ -1,0 +1,2 @@
+// The ids of the string table.
+#pragma once

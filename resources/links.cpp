@@ -1,0 +1,6 @@
+// The Links dialogs.
+#include "resources/resources.h"
+
+ResourceSet LinkResources() {
+    return {};
+}

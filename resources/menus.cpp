@@ -1,0 +1,6 @@
+// The menu bar and its accelerators.
+#include "resources/resources.h"
+
+ResourceSet MenuResources() {
+    return {};
+}

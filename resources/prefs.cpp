@@ -1,0 +1,6 @@
+// The preference dialogs and Go To.
+#include "resources/resources.h"
+
+ResourceSet PrefsResources() {
+    return {};
+}

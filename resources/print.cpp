@@ -1,0 +1,6 @@
+// The dialogs of page set-up, pagination and printing.
+#include "resources/resources.h"
+
+ResourceSet PrintResources() {
+    return {};
+}

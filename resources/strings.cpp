@@ -1,0 +1,6 @@
+// The string table.
+#include "resources/resources.h"
+
+ResourceSet StringResources() {
+    return {};
+}

@@ -1,0 +1,6 @@
+// The fuzzification dialogs and the shape icons.
+#include "resources/resources.h"
+
+ResourceSet ViewResources() {
+    return {};
+}
