@@ -84,6 +84,11 @@ std::optional<RECT> GetGraphRect(HWND hwnd, const SHEET* sheet, int gIndx);
 // Lays a fuzzy graph out and sets its `rGraph`.
 void SizeFuzzyGraph(HDC hDC, GRAPHIC* graphic, SHEET* sheet, int* maxDepth = nullptr);
 
+// Discards a fuzzy graph's cached pictures; nothing for a picture.
+void DropGraphPictures(GRAPHIC* graphic);
+
+// Makes the lines of every graph follow their cells, and ends by binding all of them afresh. A graph whose
+// cells were all deleted is removed.
 void FixGraphList(SHEET* sheet, const RegionShift& shift);
 bool RemoveGraph(SHEET* sheet, int gIndx);
 GRAPHIC* KillGraphic(GRAPHIC* graphic);

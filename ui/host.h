@@ -30,6 +30,15 @@ void PrintMetaGraph(HDC hDC, const RECT& Dr, GRAPHIC* graphic, SHEET* sheet);
 // A deep copy without the advise loops, or null.
 GRAPHIC* CopyGraphic(const GRAPHIC* graphic);
 
+// Enter graph gIndx among the dependents of the cells that it plots, which are created where missing, or take
+// it out again. Nothing for a picture or a free slot. Whoever exchanges objects unbinds the outgoing ones
+// first, and binds the incoming ones afterwards.
+void BindGraph(SHEET* sheet, int gIndx);
+void UnbindGraph(SHEET* sheet, int gIndx);
+
+// BindGraph for every slot.
+void BindAllGraphs(SHEET* sheet);
+
 // A fuzzy graph as a CF_METAFILEPICT block, or null.
 HGLOBAL GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx);
 
