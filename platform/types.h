@@ -29,7 +29,6 @@ enum HPEN : WORD {};
 enum HBRUSH : WORD {};
 enum HFONT : WORD {};
 enum HBITMAP : WORD {};
-enum HRGN : WORD {};
 enum HMETAFILE : WORD {};
 enum HGLOBAL : WORD {};
 enum HFILE : WORD {};

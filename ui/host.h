@@ -40,10 +40,10 @@ void UnbindGraph(SHEET* sheet, int gIndx);
 void BindAllGraphs(SHEET* sheet);
 
 // A fuzzy graph as a CF_METAFILEPICT block, or null.
-HGLOBAL GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx);
+Bytes GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx);
 
 // Adds a picture from a CF_METAFILEPICT block.
-bool MakeMFileGraphic(SHEET* sheet, HGLOBAL hMetaPict);
+bool MakeMFileGraphic(SHEET* sheet, ByteView metaPict);
 
 // Plots the cells of a sheet block that was copied from this sheet.
 bool PasteIntoFzGrf(HWND hwnd, SHEET* sheet, int gIndx, ByteView block);
@@ -73,4 +73,4 @@ bool RevertOk(HWND hwnd, std::string_view pFile);
 bool PasteLink(SHEET* sheet, ByteView linkData);
 
 // The "Link" block of the selection; null for an untitled document.
-HGLOBAL GetLinkString(HWND hwnd, const SHEET* sheet);
+Bytes GetLinkString(HWND hwnd, const SHEET* sheet);

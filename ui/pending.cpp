@@ -11,8 +11,8 @@
 [[gnu::weak]] void DrawMetaGraph(HDC hDC, const RECT& Dr, GRAPHIC* graphic, SHEET* sheet) {  }
 [[gnu::weak]] void PrintMetaGraph(HDC hDC, const RECT& Dr, GRAPHIC* graphic, SHEET* sheet) {  }
 [[gnu::weak]] GRAPHIC* CopyGraphic(const GRAPHIC* graphic) { return {}; }
-[[gnu::weak]] HGLOBAL GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx) { return {}; }
-[[gnu::weak]] bool MakeMFileGraphic(SHEET* sheet, HGLOBAL hMetaPict) { return {}; }
+[[gnu::weak]] Bytes GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx) { return {}; }
+[[gnu::weak]] bool MakeMFileGraphic(SHEET* sheet, ByteView metaPict) { return {}; }
 [[gnu::weak]] bool PasteIntoFzGrf(HWND hwnd, SHEET* sheet, int gIndx, ByteView block) { return {}; }
 [[gnu::weak]] void SetFuzzyGraph(HWND hwnd, bool NewGraph, int gIndx) {  }
 [[gnu::weak]] void SetGraphic(HWND hwnd, int gIndx) {  }
@@ -22,4 +22,4 @@
 [[gnu::weak]] bool ChangeFile(HWND hwnd) { return {}; }
 [[gnu::weak]] bool RevertOk(HWND hwnd, std::string_view pFile) { return {}; }
 [[gnu::weak]] bool PasteLink(SHEET* sheet, ByteView linkData) { return {}; }
-[[gnu::weak]] HGLOBAL GetLinkString(HWND hwnd, const SHEET* sheet) { return {}; }
+[[gnu::weak]] Bytes GetLinkString(HWND hwnd, const SHEET* sheet) { return {}; }

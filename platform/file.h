@@ -1,0 +1,61 @@
+// Files with share modes. They are read and written whole.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/bytes.h"
+#include "platform/types.h"
+
+constexpr UINT OF_READ = 0x0000;
+constexpr UINT OF_READWRITE = 0x0002;
+// While the handle is open, no other that writes can be had, in this or another instance.
+constexpr UINT OF_SHARE_DENY_WRITE = 0x0020;
+constexpr UINT OF_SHARE_DENY_NONE = 0x0040;
+// Makes the file, or empties it once the share mode is granted.
+constexpr UINT OF_CREATE = 0x1000;
+
+enum class FileError {
+    None,
+    AccessDenied,  // by permissions or a read-only file system
+    InUse,         // by another handle's share mode
+    Other,
+};
+
+struct OpenedFile {
+    HFILE handle{};  // null on failure
+    FileError nErrCode = FileError::None;
+};
+
+// Only regular files open. The caller closes the handle.
+OpenedFile OpenFile(const NativePath& path, UINT style);
+// The handle is gone even when this fails, which means that written data may be lost.
+bool CloseFile(HFILE file);
+
+// All of the file from its start. Nothing after an error, or when it is too large to hold.
+std::optional<Bytes> ReadWholeFile(HFILE file);
+std::optional<Bytes> ReadWholeFile(const NativePath& path);
+
+// Makes the bytes the file's whole content, and waits until they are on the disk.
+bool WriteWholeFile(HFILE file, ByteView bytes);
+
+// Writes a temporary file and renames it over `path`, so that the old or the new content is whole
+// at every moment. Follows a symbolic link, keeps the permissions, and refuses a file that is
+// write-protected or in use.
+bool ReplaceFile(const NativePath& path, ByteView bytes);
+
+// Replaces a file named `to`.
+bool RenameFile(const NativePath& from, const NativePath& to);
+bool DeleteFile(const NativePath& path);
+bool FileExists(const NativePath& path);
+
+// The permission bits; nothing when there is no such file.
+std::optional<unsigned> GetFilePermissions(const NativePath& path);
+bool SetFilePermissions(const NativePath& path, unsigned permissions);
+// Takes the write permission from everybody.
+bool WriteProtectFile(const NativePath& path);
+
+// For tests. The hook is asked before each of these steps and makes it fail by answering true; a
+// write that fails leaves half of its bytes behind. An empty hook ends this.
+enum class FileStep { Open, Read, Write, Sync, Close, Rename, Delete };
+void SetFileFaultHook(std::function<bool(FileStep)> hook);
