@@ -27,6 +27,9 @@ extern QKATTR DfAttr;
 extern QKPREF DfPref;
 extern HFONT DfFont, DfFontBold, DfFontItal, DfFontBoldItal;
 
+// Gives the formula edit pane the height of its text's lines.
+void PlaceEditPane();
+
 // Shows string `id`, formatted with the further arguments, under the product's name. Returns the button.
 int MPError(HWND hwnd, UINT bFlags, int id, ...);
 
