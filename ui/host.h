@@ -39,7 +39,7 @@ void UnbindGraph(SHEET* sheet, int gIndx);
 // BindGraph for every slot.
 void BindAllGraphs(SHEET* sheet);
 
-// A fuzzy graph as a CF_METAFILEPICT block, or null.
+// A fuzzy graph as a CF_METAFILEPICT block; empty for any other object.
 Bytes GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx);
 
 // Adds a picture from a CF_METAFILEPICT block.
@@ -72,5 +72,5 @@ bool RevertOk(HWND hwnd, std::string_view pFile);
 // Writes the external reference that "Link" clipboard data names into the selected cells.
 bool PasteLink(SHEET* sheet, ByteView linkData);
 
-// The "Link" block of the selection; null for an untitled document.
+// The "Link" block of the selection; empty for an untitled document.
 Bytes GetLinkString(HWND hwnd, const SHEET* sheet);
