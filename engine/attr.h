@@ -106,3 +106,11 @@ struct NMATTR {
 constexpr NMATTR NumberGroup(const QKATTR& attr) {
     return {attr.numfmt, attr.numsig, attr.numdec, attr.timfmt, attr.datfmt};
 }
+
+constexpr void SetNumberGroup(QKATTR& attr, const NMATTR& group) {
+    attr.numfmt = group.numfmt;
+    attr.numsig = group.numsig;
+    attr.numdec = group.numdec;
+    attr.timfmt = group.timfmt;
+    attr.datfmt = group.datfmt;
+}

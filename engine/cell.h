@@ -4,6 +4,7 @@
 #include "engine/attr.h"
 #include "engine/coord.h"
 #include "engine/link_records.h"
+#include "engine/position_list.h"
 #include "fuzzy/fuznum.h"
 
 enum class CellType : BYTE {
@@ -47,10 +48,38 @@ struct CELL {
     FuzNum* FzH;     // null unless the type is Fuzzy or FormulaFuzzy
     SRVLNK* SLkH;    // the advise loops served on this cell
     DEPEND* IDpOnH;  // the formula's precedents, duplicates kept
-    COORD* DpOnMeH;  // the cells and graphs that depend on this cell, each once
+    PositionList DpOnMeH;  // the cells and graphs that depend on this cell
     int TxL, RsL;
-    int nSLk, nIDpOn, nDpOnMe;
+    int nSLk, nIDpOn;
     RECT DspLim;     // the cells that the display text covers
     COORD RngOwner;  // the anchor of the locked range that holds this cell
     Flags<CellState> state;
+    std::uint32_t searchMark, sweepMark;  // scratch for the circular-reference search
 };
+
+// The tests on a cell are false for null.
+constexpr bool IsCellFuzzy(const CELL* cell) {
+    return cell && (cell->dType == CellType::FormulaFuzzy || cell->dType == CellType::Fuzzy);
+}
+
+constexpr bool IsCellError(const CELL* cell) {
+    if (!cell) return false;
+    switch (cell->dType) {
+        case CellType::SyntaxError:
+        case CellType::MathError:
+        case CellType::RefError:
+        case CellType::NotAvailable:
+        case CellType::FunctionError:
+        case CellType::OperandError:
+        case CellType::Overflow: return true;
+        default: return false;
+    }
+}
+
+// True implies that the entered text begins with "=".
+bool IsCellFormula(const CELL* cell);
+
+// What the cell shows: its display text, else its entered text, else null.
+constexpr const char* ShownText(const CELL* cell) {
+    return !cell ? nullptr : cell->RsH ? cell->RsH : cell->TxH;
+}

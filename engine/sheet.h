@@ -43,17 +43,14 @@ struct SHEET {
     COORD TopLeft;
     int DRows, DCols;
 
-    COORD Hot;  // the current cell, or kNoCell
-    COORD
-        TLSele;  // the selection's anchor; a negative row selects whole columns, a negative column whole rows
+    COORD Hot;     // the current cell, or kNoCell
+    COORD TLSele;  // the selection's anchor: row -1 selects whole columns, column -1 whole rows
     COORD BRSele;  // its moving corner, or a graphic object's position
 
     int nFonts;
     FONTLST* FontLst;
-    int nChg;
-    COORD* ChgLH;  // changed cells whose dependents await recalculation
-    int nDpOnTick;
-    COORD* DpOnTickH;  // cells whose formulas read the clock
+    PositionList ChgLH;      // changed cells whose dependents await recalculation
+    PositionList DpOnTickH;  // cells whose formulas read the clock
     int nGrf;
     GRAPHIC** GrfLH;  // a null slot is free
     int nGrfDr;

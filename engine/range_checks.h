@@ -1,0 +1,13 @@
+// What a command does about the locked ranges in its way: a range is changed whole or not at all.
+#pragma once
+
+#include "engine/sheet.h"
+
+// True when the rectangle holds part of a locked range, and more than its anchor alone.
+bool CutsLockedRange(const SHEET* sheet, const RECT& cells);
+
+// Releases the ranges that lie inside the rectangle, or whose anchor it is.
+void UnlockRangesIn(HWND hwnd, SHEET* sheet, const RECT& cells);
+
+// Tells the user that part of a locked range cannot be cleared.
+void WarnOfPartialClear();
