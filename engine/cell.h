@@ -42,12 +42,12 @@ struct DEPEND {
 struct CELL {
     CellType dType;
     QKATTR attrib;
-    double value;    // for a fuzzy number, its crisp value
-    char* TxH;       // the text as entered, or null
-    char* RsH;       // the display text, or null
-    FuzNum* FzH;     // null unless the type is Fuzzy or FormulaFuzzy
-    SRVLNK* SLkH;    // the advise loops served on this cell
-    DEPEND* IDpOnH;  // the formula's precedents, duplicates kept
+    double value;          // for a fuzzy number, its crisp value
+    char* TxH;             // the text as entered, or null
+    char* RsH;             // the display text, or null
+    FuzNum* FzH;           // null unless the type is Fuzzy or FormulaFuzzy
+    SRVLNK* SLkH;          // the advise loops served on this cell
+    DEPEND* IDpOnH;        // the formula's precedents, duplicates kept
     PositionList DpOnMeH;  // the cells and graphs that depend on this cell
     int TxL, RsL;
     int nSLk, nIDpOn;

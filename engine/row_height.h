@@ -3,7 +3,8 @@
 
 #include "engine/sheet.h"
 
-// What the row's entry of `hRHt` should be: a fixed or hidden row's stays. A null window measures on the screen.
+// What the row's entry of `hRHt` should be: a fixed or hidden row's stays. A null window measures on the
+// screen.
 int ScanRowHeight(HWND hwnd, const SHEET* sheet, int row);
 
 // Stores that for those of the rows that lie in the grid. True when a height changed.

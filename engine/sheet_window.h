@@ -50,9 +50,9 @@ struct SheetWindow {
     bool busy = false;                  // a calculation tick or a commit is under way
     bool loading = false;
     bool dependenciesMissing = false;  // loaded without an evaluation; the first change makes up for it
-    int idleCalcTicks = 0;  // empty ticks left before the calculation timer stops
-    int calcTicks = 0;      // counted towards the calculation time-out
-    int clockTicks = 0;     // counted towards the next clock pass
+    int idleCalcTicks = 0;             // empty ticks left before the calculation timer stops
+    int calcTicks = 0;                 // counted towards the calculation time-out
+    int clockTicks = 0;                // counted towards the next clock pass
 };
 
 // Null for a null or dead handle, and for a window that is not a worksheet.

@@ -26,7 +26,8 @@ void ReportGridLimit();
 
 // Null for an empty cell and for any position outside the grid. Never creates.
 inline CELL* GetCellPointer(const SHEET* sheet, int row, int col) {
-    if (!sheet || !sheet->Cells || row < 0 || row >= sheet->Rows || col < 0 || col >= sheet->Cols) return nullptr;
+    if (!sheet || !sheet->Cells || row < 0 || row >= sheet->Rows || col < 0 || col >= sheet->Cols)
+        return nullptr;
     return sheet->Cells[row] ? sheet->Cells[row][col] : nullptr;
 }
 

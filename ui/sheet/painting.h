@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/cell_format.h"
 #include "engine/host.h"
 
 // A sheet and where it is being drawn. Cells lie as GetCellRect says, on a page as in the window.
@@ -31,5 +32,3 @@ bool DrawGraph(const SheetCanvas& canvas, int gIndx);
 
 // The cells that a cell's text would cover if its neighbours were empty; none when it has no text.
 std::optional<RECT> SizeCellText(HDC hDC, const SHEET* sheet, int row, int col);
-
-HFONT CellFont(const SHEET* sheet, int row, int col);
