@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/log_font.h"
 #include "platform/types.h"
 
 // Pen styles. Only a pen that comes out one pixel wide shows its dashes.
@@ -23,23 +24,6 @@ constexpr int HS_FDIAGONAL = 2;  // runs down to the right
 constexpr int HS_BDIAGONAL = 3;  // runs up to the right
 constexpr int HS_CROSS = 4;
 constexpr int HS_DIAGCROSS = 5;
-
-// The fields of a LOGFONT. Its last byte holds a pitch and a family.
-constexpr int FW_NORMAL = 400;
-constexpr int FW_BOLD = 700;
-constexpr BYTE OUT_STROKE_PRECIS = 3;
-constexpr BYTE CLIP_STROKE_PRECIS = 2;
-constexpr BYTE DRAFT_QUALITY = 1;
-constexpr BYTE FIXED_PITCH = 1;
-constexpr BYTE VARIABLE_PITCH = 2;
-constexpr BYTE FF_ROMAN = 0x10;
-constexpr BYTE FF_SWISS = 0x20;
-constexpr BYTE FF_MODERN = 0x30;
-
-// Every other field is zero. A face name that is too long is cut.
-LOGFONT MakeLogFont(std::string_view face, int height, int weight = FW_NORMAL,
-                    BYTE pitchAndFamily = VARIABLE_PITCH);
-std::string_view FaceName(const LOGFONT& font);
 
 enum StockBrush { WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH };
 enum StockPen { WHITE_PEN, BLACK_PEN, NULL_PEN };

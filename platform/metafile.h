@@ -8,7 +8,7 @@
 #include "platform/types.h"
 
 // A context that records what is drawn in it, with coordinates held to 16 bits. It has no clip box
-// to report, and cannot record BitBlt or another metafile.
+// to report, and cannot record InvertRect, BitBlt or another metafile.
 HDC CreateMetaFile();
 // Ends the recording and the context. The caller deletes the picture.
 HMETAFILE CloseMetaFile(HDC dc);
