@@ -10,6 +10,12 @@
 // The limit for texts, point arrays and other single blocks.
 constexpr size_t kMaxBlockSize = 65535;
 
+// Starts the manager; false, and nothing changes, when it is running already. `AppName` (which may be empty)
+// goes into the title of its boxes. `DbgAlloc` logs every block to `DFilePath`; `DbgHeapChk` checks the heap
+// at every call.
+bool InitGMem(std::string_view AppName, bool DbgAlloc, const char* DFilePath, bool DbgHeapChk);
+void KillGMem();
+
 // 1 to kMaxBlockSize bytes.
 void* ChkAlloc(size_t cbAlloc, const char* strg);
 
@@ -33,3 +39,10 @@ Record* ChkNew(const char* strg) {
 
 // A block holding the text and a NUL.
 char* ChkCopyText(std::string_view text, const char* strg);
+
+// Beeps when the heap is damaged.
+void ChkHeap();
+
+// For the end of a long operation: hands memory back to the system when much has been released, and costs
+// nothing otherwise. False, after a failure box, when the heap is damaged.
+bool ChkCleanHeap();

@@ -1,0 +1,38 @@
+// The swatches: small controls that show a colour, a line style or a fill style, and open a picker for it on
+// a double click.
+#pragma once
+
+#include "platform/types.h"
+
+bool InitColCtrl(HINSTANCE hInstance);
+void KillColCtrl(HINSTANCE hInstance);
+
+// The patterns of the fill styles; they exist from InitColCtrl to KillColCtrl.
+extern HBITMAP Ck1BM, Ck2BM, Ck3BM, Ck4BM, Ck5BM;
+
+// A fill style is a hatch style, HS_HORIZONTAL to HS_DIAGCROSS, or one of these.
+constexpr int kFillSolid = -1;
+constexpr int kFillChk1 = -2;
+constexpr int kFillChk2 = -3;
+constexpr int kFillChk3 = -4;
+constexpr int kFillChk4 = -5;
+constexpr int kFillChk5 = -6;
+
+// The caller deletes the brush. A pattern ignores the colour; an unknown style is solid black.
+HBRUSH CreateStyleBrush(int BrushStyle, COLORREF FillColor);
+
+// Each makes control `itmNew` over the dialog's placeholder `itmFrame`, or gives null. `itmStatic` is for the
+// cells of the pickers.
+HWND NewColCtrl(HWND hDlg, int itmFrame, int itmNew, COLORREF itmColor);
+HWND NewBshCtrl(HWND hDlg, int itmFrame, int itmNew, int itmBrush, bool itmStatic = false);
+HWND NewPenCtrl(HWND hDlg, int itmFrame, int itmNew, int itmStyle, int itmWidth, bool itmStatic = false);
+
+// What a parent sends a swatch as the wParam of WM_COMMAND. A value is a COLORREF, MAKELONG(pen style, width)
+// or a signed fill style.
+constexpr WPARAM kSwatchSet = 100;    // lParam is the value
+constexpr WPARAM kSwatchGet = 101;    // the result is the value last set, also while "?" shows
+constexpr WPARAM kSwatchMixed = 103;  // shows "?" until a value is set or picked
+
+// A swatch whose picker was confirmed sends its parent WM_COMMAND with its id, and this in the high word of
+// lParam.
+constexpr int kSwatchChanged = 200;

@@ -1,0 +1,4 @@
+// The library's drawing objects.
+#include "fuzzy/controls/fuzinit.h"
+
+HFONT gFont;
