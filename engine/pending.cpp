@@ -15,7 +15,6 @@
 [[gnu::weak]] void FixPageBreaks(HWND hwnd) {  }
 [[gnu::weak]] void FixPrintArea(HWND hwnd, SHEET* sheet, const RegionShift& shift) {  }
 [[gnu::weak]] tagPRINTSU* KillPrintSU(tagPRINTSU* setup) { return {}; }
-[[gnu::weak]] bool FzGallery(FuzNum** number, double low, double high, FuzzyShape shape) { return {}; }
 [[gnu::weak]] std::optional<RECT> GetGraphRect(HWND hwnd, const SHEET* sheet, int gIndx) { return {}; }
 [[gnu::weak]] void SizeFuzzyGraph(HDC hDC, GRAPHIC* graphic, SHEET* sheet, int* maxDepth ) {  }
 [[gnu::weak]] void FixGraphList(SHEET* sheet, const RegionShift& shift) {  }
