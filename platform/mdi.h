@@ -1,0 +1,34 @@
+// Document windows inside a frame. Every call here has had its whole effect when it returns.
+#pragma once
+
+#include "platform/message_queue.h"
+#include "platform/window.h"
+
+struct CLIENTCREATESTRUCT {
+    HMENU hWindowMenu{};  // the popup that lists the documents
+    int idFirstChild = 0;
+};
+
+// The client lies below all its siblings.
+HWND CreateMDIClient(HWND frame, const RECT& rect, int id, const CLIENTCREATESTRUCT& create);
+
+// Sends WM_CREATE and activates the new window. WM_MDIACTIVATE always goes to the old window first, also
+// precedes the active window's destruction, and is not sent when the program merely loses the focus.
+HWND MDICreate(HWND client, std::string_view className, std::string_view title, DWORD style);
+void MDIDestroy(HWND client, HWND child);
+void MDIActivate(HWND client, HWND child);
+HWND MDIGetActive(HWND client);
+
+// Puts the active window at the bottom and activates the one that lay below it.
+void MDINext(HWND client);
+void MDITile(HWND client);
+void MDICascade(HWND client);
+void MDIIconArrange(HWND client);
+
+// Also carries out the WM_COMMAND of an entry in the list of documents, and passes the focus to the
+// active document.
+LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Ctrl+F4 closes the active document and Ctrl+F6 goes to the next. True when the key was one of them.
+bool TranslateMDISysAccel(HWND client, const MSG& msg);
