@@ -13,6 +13,7 @@ struct IntlSettings {
     int iNegCurr = 1;
     char sDecimal = '.';
     char sThousand = ',';
+    bool operator==(const IntlSettings&) const = default;
 };
 
 IntlSettings GetIntlSettings();
