@@ -51,6 +51,7 @@ OpenedFile Open(const NativePath& path, int flags, bool locked) {
 
     struct stat status;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return Refused(FileError::Other);
+    if ((flags & O_ACCMODE) != O_RDONLY && IsWriteProtected(path)) return Refused(FileError::AccessDenied);
     // On a file system without locks, the file is used without one.
     if (locked && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return Refused(FileError::InUse);
@@ -184,6 +185,11 @@ bool SetFilePermissions(const NativePath& path, unsigned permissions) {
 bool WriteProtectFile(const NativePath& path) {
     const auto permissions = GetFilePermissions(path);
     return permissions && SetFilePermissions(path, *permissions & ~kWriteBits);
+}
+
+bool IsWriteProtected(const NativePath& path) {
+    const auto permissions = GetFilePermissions(path);
+    return permissions && (*permissions & kWriteBits) == 0;
 }
 
 void SetFileFaultHook(std::function<bool(FileStep)> hook) {

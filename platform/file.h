@@ -54,6 +54,8 @@ std::optional<unsigned> GetFilePermissions(const NativePath& path);
 bool SetFilePermissions(const NativePath& path, unsigned permissions);
 // Takes the write permission from everybody.
 bool WriteProtectFile(const NativePath& path);
+// Such a file is not opened for writing, even by the superuser.
+bool IsWriteProtected(const NativePath& path);
 
 // For tests. The hook is asked before each of these steps and makes it fail by answering true; a
 // write that fails leaves half of its bytes behind. An empty hook ends this.

@@ -24,7 +24,7 @@ NativePath UserDirectory() {
 }
 
 bool IsWritable(const NativePath& path) {
-    return access(path.c_str(), W_OK) == 0;
+    return access(path.c_str(), W_OK) == 0 && !IsWriteProtected(path);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ DialogTemplate PageSetupDialog() {
 DialogTemplate PrintRangeDialog() {
     return {kPrintRangeDialog, "Print Setup", 216, 74, {
         {Label, kNoId, "Printer:", {6, 7, 30, 9}},
-        {Label, kIdPrinterName, "", {38, 7, 172, 9}, SS_NOPREFIX},
+        {Label, kIdPrinterName, "", {38, 7, 172, 9}, SS_PATHELLIPSIS},
         {GroupBox, kNoId, "Pages", {6, 20, 150, 48}},
         {AutoRadioButton, kIdAllPages, "&All", {12, 33, 40, 11}, WS_GROUP},
         {AutoRadioButton, kIdSomePages, "&From:", {12, 49, 38, 11}},
@@ -47,7 +47,7 @@ DialogTemplate PrintRangeDialog() {
 DialogTemplate PrinterSetupDialog() {
     return {kPrinterSetupDialog, "Printer Setup", 216, 80, {
         {Label, kNoId, "Printer:", {6, 7, 30, 9}},
-        {Label, kIdPrinterName, "", {38, 7, 172, 9}, SS_NOPREFIX},
+        {Label, kIdPrinterName, "", {38, 7, 172, 9}, SS_PATHELLIPSIS},
         {Label, kNoId, "P&aper:", {6, 26, 30, 9}},
         {ComboBox, kIdPaper, "", {38, 24, 118, 13}},
         {GroupBox, kNoId, "Orientation", {6, 42, 150, 32}},
@@ -72,11 +72,11 @@ DialogTemplate RepageDialog() {
 DialogTemplate PrintingDialog() {
     return {kPrintingDialog, "Print", 200, 80, {
         {Label, kIdJobPrinting, "Printing", {8, 8, 32, 9}, SS_RIGHT},
-        {Label, kIdJobName, "", {44, 8, 148, 9}, SS_NOPREFIX},
+        {Label, kIdJobName, "", {44, 8, 148, 9}, SS_PATHELLIPSIS},
         {Label, kIdJobOnThe, "on the", {8, 19, 32, 9}, SS_RIGHT},
-        {Label, kIdJobDevice, "", {44, 19, 148, 9}, SS_NOPREFIX},
+        {Label, kIdJobDevice, "", {44, 19, 148, 9}, SS_PATHELLIPSIS},
         {Label, kIdJobOn, "on", {8, 30, 32, 9}, SS_RIGHT},
-        {Label, kIdJobPort, "", {44, 30, 148, 9}, SS_NOPREFIX},
+        {Label, kIdJobPort, "", {44, 30, 148, 9}, SS_PATHELLIPSIS},
         {Label, kIdJobPage, "", {8, 45, 184, 9}, SS_CENTER},
         {DefPushButton, kIdJobCancel, "Cancel", {77, 59, 45, 14}},
     }};
