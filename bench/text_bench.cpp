@@ -18,7 +18,8 @@ void Draw900TextCells(benchmark::State& state) {
     SetBkMode(canvas, TRANSPARENT);
     for (auto _ : state) {
         for (int index = 0; index < kColumns * kRows; ++index) {
-            RECT cell = OffsetRect({0, 0, kWidth, kHeight}, index % kColumns * kWidth, index / kColumns * kHeight);
+            RECT cell =
+                OffsetRect({0, 0, kWidth, kHeight}, index % kColumns * kWidth, index / kColumns * kHeight);
             const std::string text = std::to_string(index * 1237);
             FrameRect(canvas, cell, grid);
             FillRect(canvas, InflateRect(cell, -1, -1), GetStockObject(WHITE_BRUSH));

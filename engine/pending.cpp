@@ -12,9 +12,6 @@
 [[gnu::weak]] void DrawSele(HWND hwnd, SHEET* sheet) {  }
 [[gnu::weak]] bool SetUndo(HWND hwnd, const char* label, bool Full, bool HtWdOnly) { return {}; }
 [[gnu::weak]] void SetNoUndo(HWND hwnd) {  }
-[[gnu::weak]] void FixPageBreaks(HWND hwnd) {  }
-[[gnu::weak]] void FixPrintArea(HWND hwnd, SHEET* sheet, const RegionShift& shift) {  }
-[[gnu::weak]] tagPRINTSU* KillPrintSU(tagPRINTSU* setup) { return {}; }
 [[gnu::weak]] std::optional<RECT> GetGraphRect(HWND hwnd, const SHEET* sheet, int gIndx) { return {}; }
 [[gnu::weak]] void SizeFuzzyGraph(HDC hDC, GRAPHIC* graphic, SHEET* sheet, int* maxDepth ) {  }
 [[gnu::weak]] void FixGraphList(SHEET* sheet, const RegionShift& shift) {  }

@@ -49,7 +49,7 @@ struct SheetWindow {
     CellType hotType = CellType::Text;  // of the current cell, when it was loaded into the edit pane
     bool busy = false;                  // a calculation tick or a commit is under way
     bool loading = false;
-    bool repaginatePosted = false;  // a Repaginate command is in the queue
+    bool repaginatePosted = false;     // a Repaginate command is in the queue
     bool dependenciesMissing = false;  // loaded without an evaluation; the first change makes up for it
     int idleCalcTicks = 0;             // empty ticks left before the calculation timer stops
     int calcTicks = 0;                 // counted towards the calculation time-out

@@ -119,7 +119,8 @@ std::optional<Bytes> FetchPicture(const QMimeData& data) {
 }
 
 std::optional<Bytes> Fetch(UINT format) {
-    const QMimeData* data = IsClipboardFormatAvailable(format) ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    const QMimeData* data =
+        IsClipboardFormatAvailable(format) ? QGuiApplication::clipboard()->mimeData() : nullptr;
     if (!data) return std::nullopt;
     if (format == CF_METAFILEPICT) return FetchPicture(*data);
     if (format != CF_TEXT) return FromQBytes(data->data(MimeType(GetClipboardFormatName(format))));
@@ -131,7 +132,8 @@ std::optional<Bytes> Fetch(UINT format) {
 }  // namespace
 
 UINT RegisterClipboardFormat(std::string_view name) {
-    const auto known = std::ranges::find_if(state.names, [=](const auto& other) { return EqualsNoCase(name, other); });
+    const auto known =
+        std::ranges::find_if(state.names, [=](const auto& other) { return EqualsNoCase(name, other); });
     const UINT format = kFirstRegistered + (known - state.names.begin());
     if (name.empty() || format > kLastRegistered) return 0;
     if (known == state.names.end()) state.names.emplace_back(name);

@@ -28,8 +28,9 @@ constexpr BYTE kSetupVersion = 1;
 
 // Both in the order of Paper.
 constexpr std::array kPaperNames{"Letter", "Legal", "Executive", "Tabloid", "A3", "A4", "A5", "B5"};
-constexpr std::array kPaperSizes{QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid,
-                                 QPageSize::A3,     QPageSize::A4,    QPageSize::A5,        QPageSize::B5};
+constexpr std::array kPaperSizes{QPageSize::Letter,  QPageSize::Legal, QPageSize::Executive,
+                                 QPageSize::Tabloid, QPageSize::A3,    QPageSize::A4,
+                                 QPageSize::A5,      QPageSize::B5};
 
 struct Printer {
     QString queue;  // empty for the PDF device
@@ -69,7 +70,8 @@ struct Job {
 
 bool Spool(const Job& job) {
     QProcess lp;
-    lp.start("lp", {"-d", job.queue, "-t", job.name, "-o", "media=" + job.writer.pageLayout().pageSize().key()});
+    lp.start("lp",
+             {"-d", job.queue, "-t", job.name, "-o", "media=" + job.writer.pageLayout().pageSize().key()});
     if (!lp.waitForStarted()) return false;
     lp.write(job.pdf.data());
     lp.closeWriteChannel();
@@ -175,7 +177,8 @@ Bytes EncodeDeviceMode(const DeviceMode& mode) {
 
 std::optional<DeviceMode> DecodeDeviceMode(ByteView block) {
     ByteReader in(block);
-    if (in.Text() != DeviceName() || AsText(in.Take(kSetupTag.size())) != kSetupTag || in.U8() != kSetupVersion)
+    if (in.Text() != DeviceName() || AsText(in.Take(kSetupTag.size())) != kSetupTag ||
+        in.U8() != kSetupVersion)
         return std::nullopt;
     const BYTE paper = in.U8(), landscape = in.U8();
     if (!in.Ok() || paper >= kPaperSizes.size()) return std::nullopt;

@@ -113,7 +113,8 @@ TEST_F(Clipboard, APictureTravelsAsAMetafileAndAsAnImage) {
     SetWindowOrg(dc, -4, 0);
     SetWindowExt(dc, 8, 4);
     FillRect(dc, {-4, 0, 0, 2}, GetStockObject(BLACK_BRUSH));
-    Copy(CF_METAFILEPICT, EncodeMetaFilePict({MM_ANISOTROPIC, 2540, 1270, GetMetaFileBits(CloseMetaFile(dc))}));
+    Copy(CF_METAFILEPICT,
+         EncodeMetaFilePict({MM_ANISOTROPIC, 2540, 1270, GetMetaFileBits(CloseMetaFile(dc))}));
 
     const QImage image = QImage::fromData(Desktop().data("image/png"));
     ASSERT_EQ(image.size(), QSize(192, 96));

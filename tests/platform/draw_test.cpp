@@ -130,7 +130,7 @@ TEST_F(DeviceContext, IsotropicMappingKeepsProportionsAndDirections) {
 }
 
 TEST_F(DeviceContext, PensScaleWithTheMappingButForWidthZero) {
-    for (const auto [width, pixels] : {std::pair{0, 1}, {1, 5}}) {
+    for (const auto& [width, pixels] : {std::pair{0, 1}, {1, 5}}) {
         const Canvas canvas(50, 50);
         SetMapMode(canvas, MM_ANISOTROPIC);
         SetViewportExt(canvas, 5, 5);

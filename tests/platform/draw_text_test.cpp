@@ -29,7 +29,8 @@ TEST_F(Text, MeasuringKeepsLeftAndTopAndWrapsAtBlanks) {
     };
     for (const auto& each : cases) {
         RECT rect{10, 20, 60, 90};
-        EXPECT_EQ(DrawText(canvas, each.text, rect, each.format | DT_CALCRECT), each.lines * kLine) << each.text;
+        EXPECT_EQ(DrawText(canvas, each.text, rect, each.format | DT_CALCRECT), each.lines * kLine)
+            << each.text;
         EXPECT_EQ(rect, (RECT{10, 20, 10 + each.width, 20 + each.lines * kLine})) << each.text;
     }
     EXPECT_EQ(canvas.Inked(), RECT{});
@@ -90,7 +91,8 @@ TEST_F(Text, UsesEveryPixelOfADenseDisplay) {
     TextOut(dense, 0, 0, "W");
     const std::vector<COLORREF> pixels = dense.DevicePixels();
     int unevenPairs = 0;
-    for (size_t index = 0; index < pixels.size(); index += 2) unevenPairs += pixels[index] != pixels[index + 1];
+    for (size_t index = 0; index < pixels.size(); index += 2)
+        unevenPairs += pixels[index] != pixels[index + 1];
     EXPECT_GT(unevenPairs, 20);
 }
 

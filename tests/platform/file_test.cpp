@@ -25,7 +25,9 @@ protected:
         return Path(name);
     }
 
-    static std::string Content(const NativePath& path) { return std::string(AsText(ReadWholeFile(path).value())); }
+    static std::string Content(const NativePath& path) {
+        return std::string(AsText(ReadWholeFile(path).value()));
+    }
 
     QTemporaryDir directory;
 };
@@ -45,7 +47,8 @@ TEST_F(Files, DenyingWritesKeepsWritersOutAndTheContentWhole) {
 
 TEST_F(Files, OnlyRegularFilesOpen) {
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), S_IRWXU), 0);
-    for (const char* name : {"pipe", ".", "missing"}) EXPECT_EQ(OpenFile(Path(name), OF_READ).nErrCode, FileError::Other) << name;
+    for (const char* name : {"pipe", ".", "missing"})
+        EXPECT_EQ(OpenFile(Path(name), OF_READ).nErrCode, FileError::Other) << name;
 }
 
 TEST_F(Files, AWriteProtectedFileDeniesAccess) {

@@ -45,7 +45,8 @@ void DrawSample(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     for (int index = 0; index < 6; ++index) {
         const Owned pen(CreatePen(index % 3, index / 2, RGB(40 * index, 0, 0)));
-        const Owned brush(index == 0 ? CreatePatternBrush(Owned(LoadBitmap("dots"))) : CreateHatchBrush(index, kRed));
+        const Owned brush(index == 0 ? CreatePatternBrush(Owned(LoadBitmap("dots")))
+                                     : CreateHatchBrush(index, kRed));
         const SavedDC saved(dc);
         SelectObject(dc, pen);
         SelectObject(dc, brush);
@@ -99,7 +100,8 @@ TEST_F(Metafile, AnIndependentReaderDrawsIt) {
     const QTemporaryDir directory;
     const QString path = directory.filePath("sample.wmf");
     const Bytes bits = RecordSample();
-    ASSERT_TRUE(ReplaceFile(path.toStdString(), platform::ToPlaceableWmf({MM_ANISOTROPIC, 2300, 1380, bits})));
+    ASSERT_TRUE(
+        ReplaceFile(path.toStdString(), platform::ToPlaceableWmf({MM_ANISOTROPIC, 2300, 1380, bits})));
     QProcess reader;
     reader.setWorkingDirectory(directory.path());
     reader.start("wmf2svg", {path});
@@ -112,15 +114,16 @@ TEST_F(Metafile, AnIndependentReaderDrawsIt) {
 TEST_F(Metafile, PlaysAnotherProgramsShapes) {
     const Canvas canvas(100, 100);
     FitViewport(canvas, 100, 100);
-    Play(canvas, Wmf({{0x020C, 1000, 1000},                             // the window's extent
-                      {0x00F7, 0x300, 0},                               // a palette, in slot 0
-                      {0x02FC, 0, 0x00FF, 0, 0},                        // a red brush, in slot 1
-                      {0x012D, 1},                                      // selected
-                      {0x0626, 15, 2, 0},                               // an escape
-                      {0x0418, 500, 500, 0, 0},                         // an ellipse
-                      {0x081A, 0, 750, 250, 1000, 500, 1000, 0, 500},   // the upper right quarter of a pie
-                      {0x0538, 1, 3, 0, 600, 400, 600, 0, 1000}}));     // a list of one triangle
-    for (const POINT inside : {POINT{25, 25}, {85, 15}, {10, 70}}) EXPECT_EQ(canvas.Pixel(inside.x, inside.y), kRed);
+    Play(canvas, Wmf({{0x020C, 1000, 1000},                            // the window's extent
+                      {0x00F7, 0x300, 0},                              // a palette, in slot 0
+                      {0x02FC, 0, 0x00FF, 0, 0},                       // a red brush, in slot 1
+                      {0x012D, 1},                                     // selected
+                      {0x0626, 15, 2, 0},                              // an escape
+                      {0x0418, 500, 500, 0, 0},                        // an ellipse
+                      {0x081A, 0, 750, 250, 1000, 500, 1000, 0, 500},  // the upper right quarter of a pie
+                      {0x0538, 1, 3, 0, 600, 400, 600, 0, 1000}}));    // a list of one triangle
+    for (const POINT inside : {POINT{25, 25}, {85, 15}, {10, 70}})
+        EXPECT_EQ(canvas.Pixel(inside.x, inside.y), kRed);
     for (const POINT outside : {POINT{2, 2}, {65, 15}, {85, 35}, {35, 90}})
         EXPECT_EQ(canvas.Pixel(outside.x, outside.y), kWhite);
 }
@@ -130,10 +133,17 @@ TEST_F(Metafile, CannotEscapeTheCallersFrameOrChangeItsState) {
     SaveDC(canvas);
     IntersectClipRect(canvas, {10, 10, 30, 30});
     FitViewport(canvas, 20, 20);
-    Play(canvas, Wmf({{0x0127, -1}, {0x0127, 1}, {0x0127, -32768},  // restoring what it never saved
-                      {0x0103, MM_TEXT}, {0x020D, -500, -500},      // another mode and viewport
-                      {0x012D, 9}, {0x01F0, 65535},                 // objects that it never made
-                      {0x001E}, {0x02FC, 0, 0, 0, 0}, {0x012D, 0}, {0x041B, 2, 2, 0, 0}}));
+    Play(canvas, Wmf({{0x0127, -1},
+                      {0x0127, 1},
+                      {0x0127, -32768},  // restoring what it never saved
+                      {0x0103, MM_TEXT},
+                      {0x020D, -500, -500},  // another mode and viewport
+                      {0x012D, 9},
+                      {0x01F0, 65535},  // objects that it never made
+                      {0x001E},
+                      {0x02FC, 0, 0, 0, 0},
+                      {0x012D, 0},
+                      {0x041B, 2, 2, 0, 0}}));
     EXPECT_EQ(canvas.Inked(), (RECT{10, 10, 30, 30}));
     EXPECT_EQ(SelectObject(canvas, GetStockObject(NULL_BRUSH)), GetStockObject(WHITE_BRUSH));
     RestoreDC(canvas);
@@ -141,8 +151,12 @@ TEST_F(Metafile, CannotEscapeTheCallersFrameOrChangeItsState) {
 }
 
 TEST_F(Metafile, ARecordThatPromisesMoreThanItHoldsDrawsNothing) {
-    const Words liars[] = {{0x0324, 30000, 0, 0, 9, 9, 0, 9}, {0x0521, 500, 0x4141, 0, 0}, {0x041B, 9, 9}, {0x0213, 9},
-                           {0x0F43, 0x20, 0xCC, 0, 9, 9, 0, 0, 9, 9, 0, 0, 40, 0, 900, 0, 900, 0, 1, 24, 0, 0}};
+    const Words liars[] = {
+        {0x0324, 30000, 0, 0, 9, 9, 0, 9},
+        {0x0521, 500, 0x4141, 0, 0},
+        {0x041B, 9, 9},
+        {0x0213, 9},
+        {0x0F43, 0x20, 0xCC, 0, 9, 9, 0, 0, 9, 9, 0, 0, 40, 0, 900, 0, 900, 0, 1, 24, 0, 0}};
     const Canvas canvas(10, 10);
     for (const Words& liar : liars) EXPECT_TRUE(Play(canvas, Wmf({liar})));
     EXPECT_FALSE(Play(canvas, AsBytes("no metafile, only a text")));
@@ -153,8 +167,12 @@ TEST_F(Metafile, DamagedBytesLeaveTheContextAsItWas) {
     QImage image(5, 5, QImage::Format_RGB32);
     image.fill(Qt::red);
     const Bytes block = *platform::BlockFromImage(image);
-    const Bytes foreign = Wmf({{0x02FA, 0, 3, 0, 0, 0}, {0x012D, 0}, {0x020C, 50, 50}, {0x061C, 4, 4, 40, 40, 0, 0},
-                               {0x0817, 0, 9, 9, 0, 30, 30, 0, 0}, {0x0A32, 5, 5, 2, 6, 0, 0, 30, 30, 0x4141, 8, 8}});
+    const Bytes foreign = Wmf({{0x02FA, 0, 3, 0, 0, 0},
+                               {0x012D, 0},
+                               {0x020C, 50, 50},
+                               {0x061C, 4, 4, 40, 40, 0, 0},
+                               {0x0817, 0, 9, 9, 0, 30, 30, 0, 0},
+                               {0x0A32, 5, 5, 2, 6, 0, 0, 30, 30, 0x4141, 8, 8}});
     const Canvas canvas(64, 64);
     FitViewport(canvas, 64, 64);
     std::mt19937 random(1);

@@ -28,7 +28,8 @@ std::vector<COLORREF> Canvas::DevicePixels() const {
     const QImage& image = surface_->Image();
     std::vector<COLORREF> pixels;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) pixels.push_back(platform::FromQColor(image.pixelColor(x, y)));
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(platform::FromQColor(image.pixelColor(x, y)));
     return pixels;
 }
 

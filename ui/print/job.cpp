@@ -9,8 +9,8 @@
 #include "platform/resource.h"
 #include "platform/text.h"
 #include "resources/ids/print.h"
-#include "resources/ids/strings.h"
 #include "ui/frame/program.h"
+#include "ui/print/pending_strings.h"
 #include "ui/print/print_setup.h"
 #include "ui/print/printer.h"
 
@@ -83,7 +83,8 @@ PrintResult PrintPages(const Job& job, const JobRequest& request) {
     PrintResult result = StartDoc(job.hDC, job.szTitle, job.dialog);
     for (int page = 1; page <= request.pageCount && result == PrintResult::Ok; ++page) {
         SetDlgItemText(job.dialog, kIdJobPage, Sprintf("page %d of %d", page, request.pageCount));
-        if (page >= request.range.StartPg && page <= request.range.EndPg) result = PrintOnePage(job, request, page);
+        if (page >= request.range.StartPg && page <= request.range.EndPg)
+            result = PrintOnePage(job, request, page);
     }
     return result == PrintResult::Ok ? EndDoc(job.hDC) : result;
 }
@@ -106,7 +107,8 @@ PrintResult Print(Job& job, const JobRequest& request) {
     if (!job.hDC) return PrintResult::Failed;
     const ScopeExit deleteContext([&] { DeleteDC(job.hDC); });
 
-    const Owned headFont(CreateFontIndirect(MakeLogFont("Arial", -(pPglogpy * kHeadingPoints / kPointsPerInch), FW_BOLD, VARIABLE_PITCH | FF_SWISS)));
+    const Owned headFont(CreateFontIndirect(MakeLogFont(
+        "Arial", -(pPglogpy * kHeadingPoints / kPointsPerInch), FW_BOLD, VARIABLE_PITCH | FF_SWISS)));
     job.headFont = headFont;
     const std::optional<RECT> printable = PrintableRect(job.hwnd, params, "Print Sheet");
     if (!printable) return PrintResult::Cancelled;

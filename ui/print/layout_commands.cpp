@@ -69,14 +69,16 @@ void PrintArea(HWND hwnd) {
 }
 
 void FixPrintArea(HWND hwnd, SHEET* sheet, const RegionShift& shift) {
-    if (const std::optional<RECT> area = GetPrintArea(sheet)) SetPrintArea(sheet, ShiftedBlock(*area, shift).value_or(RECT{}));
+    if (const std::optional<RECT> area = GetPrintArea(sheet))
+        SetPrintArea(sheet, ShiftedBlock(*area, shift).value_or(RECT{}));
     FixPageBreaks(hwnd);
 }
 
 void SetRepage(HWND hwnd) {
     const SheetWindow* before = GetSheetWindow(hwnd);
     if (!before) return;
-    RepageChoice choice{before->pagination.Any(Pagination::Automatic), before->pagination.Any(Pagination::Smart)};
+    RepageChoice choice{before->pagination.Any(Pagination::Automatic),
+                        before->pagination.Any(Pagination::Smart)};
     if (RunDialog(kRepageDialog, hwnd, PrefsRepageProc, choice) != IDOK || !GetSheetWindow(hwnd)) return;
 
     SetNoUndo(hwnd);

@@ -30,8 +30,10 @@ RECT CellRect(const SheetCanvas& canvas, int row, int col) {
 
 // Bands that are out of date can hold more than fits.
 RECT CellsThatFit(const SHEET* sheet, const RECT& page, const RECT& cells) {
-    const COORD corner = InVirtCell(sheet, {page.right - 1, page.bottom - 1}).value_or(COORD{cells.right, cells.bottom});
-    return {cells.left, cells.top, std::clamp(corner.col, cells.left, cells.right), std::clamp(corner.row, cells.top, cells.bottom)};
+    const COORD corner =
+        InVirtCell(sheet, {page.right - 1, page.bottom - 1}).value_or(COORD{cells.right, cells.bottom});
+    return {cells.left, cells.top, std::clamp(corner.col, cells.left, cells.right),
+            std::clamp(corner.row, cells.top, cells.bottom)};
 }
 
 void DrawHeading(HDC hDC, RECT box, std::string_view text) {
@@ -48,7 +50,8 @@ void DrawHeadings(const SheetCanvas& canvas, const RECT& cells) {
     SetTextColor(hDC, GetSysColor(COLOR_BTNTEXT));
     SetBkMode(hDC, TRANSPARENT);
 
-    if (format.All(PrintFormat::RowHeadings | PrintFormat::ColumnHeadings)) Rectangle(hDC, {0, 0, right, bottom});
+    if (format.All(PrintFormat::RowHeadings | PrintFormat::ColumnHeadings))
+        Rectangle(hDC, {0, 0, right, bottom});
     for (int col = cells.left; format.Any(PrintFormat::ColumnHeadings) && col <= cells.right; ++col) {
         const RECT cell = CellRect(canvas, cells.top, col);
         DrawHeading(hDC, {cell.left, 0, cell.right + 1, bottom}, ColAddr(col));
@@ -64,8 +67,10 @@ void ClipToBody(const SheetCanvas& canvas, const RECT& page, const RECT& cells) 
     const SHEET* sheet = canvas.sheet;
     const RECT last = CellRect(canvas, cells.bottom, cells.right);
     const bool unclipped = sheet->PrtParam.format.Any(PrintFormat::ObjectsUnclipped);
-    IntersectClipRect(canvas.hDC, {sheet->RowLblWd > 0 ? sheet->RowLblWd + 1 : 0, sheet->ColLblHt > 0 ? sheet->ColLblHt + 1 : 0,
-                                   (unclipped ? page.right : last.right) + 1, (unclipped ? page.bottom : last.bottom) + 1});
+    IntersectClipRect(
+        canvas.hDC,
+        {sheet->RowLblWd > 0 ? sheet->RowLblWd + 1 : 0, sheet->ColLblHt > 0 ? sheet->ColLblHt + 1 : 0,
+         (unclipped ? page.right : last.right) + 1, (unclipped ? page.bottom : last.bottom) + 1});
 }
 
 void DrawGrid(const SheetCanvas& canvas, const RECT& cells) {
@@ -96,8 +101,10 @@ void DrawTexts(const SheetCanvas& canvas, const RECT& page, int row, const RECT&
 }
 
 RECT FitInto(const RECT& page, const GRAPHIC& graphic) {
-    const double scale = std::min(static_cast<double>(page.right) / graphic.width, static_cast<double>(page.bottom) / graphic.height);
-    const int width = static_cast<int>(graphic.width * scale), height = static_cast<int>(graphic.height * scale);
+    const double scale = std::min(static_cast<double>(page.right) / graphic.width,
+                                  static_cast<double>(page.bottom) / graphic.height);
+    const int width = static_cast<int>(graphic.width * scale),
+              height = static_cast<int>(graphic.height * scale);
     return OffsetRect({0, 0, width, height}, page.right / 2 - width / 2, page.bottom / 2 - height / 2);
 }
 

@@ -29,8 +29,11 @@ bool IsUsed(const CELL* cell) {
 
 // Moves a break back to the start of whatever it would cut, unless that is where the band starts or before.
 int HoldBack(int start, int bandStart, std::span<const tagLIMIT> unbroken) {
-    const auto isCut = [&](const tagLIMIT& span) { return span.min > bandStart && span.min < start && span.max >= start; };
-    for (auto cut = std::ranges::find_if(unbroken, isCut); cut != unbroken.end(); cut = std::ranges::find_if(unbroken, isCut))
+    const auto isCut = [&](const tagLIMIT& span) {
+        return span.min > bandStart && span.min < start && span.max >= start;
+    };
+    for (auto cut = std::ranges::find_if(unbroken, isCut); cut != unbroken.end();
+         cut = std::ranges::find_if(unbroken, isCut))
         start = cut->min;
     return start;
 }
@@ -91,13 +94,17 @@ std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, const SHEET* sheet
 
     const WindowDC hDC(hwnd);
     for (int top = 0; top <= sheet->BotRight.row; top += kRowsBetweenMessages) {
-        if (!CheckMessageQueue() || GetSheet(hwnd) != sheet || sheet->Rows != rows || sheet->Cols != cols) return std::nullopt;
-        ForEachCell(sheet, {0, top, cols - 1, top + kRowsBetweenMessages - 1}, [&](const CELL* cell, int row, int col) {
-            const auto covered = cell->DspLim.left != cell->DspLim.right ? SizeCellText(hDC, sheet, row, col) : std::nullopt;
-            if (!covered) return;
-            exText[col].min = std::clamp(covered->left, 0, exText[col].min);
-            exText[col].max = std::clamp(covered->right, exText[col].max, kMaxCols - 1);
-        });
+        if (!CheckMessageQueue() || GetSheet(hwnd) != sheet || sheet->Rows != rows || sheet->Cols != cols)
+            return std::nullopt;
+        ForEachCell(sheet, {0, top, cols - 1, top + kRowsBetweenMessages - 1},
+                    [&](const CELL* cell, int row, int col) {
+                        const auto covered = cell->DspLim.left != cell->DspLim.right
+                                                 ? SizeCellText(hDC, sheet, row, col)
+                                                 : std::nullopt;
+                        if (!covered) return;
+                        exText[col].min = std::clamp(covered->left, 0, exText[col].min);
+                        exText[col].max = std::clamp(covered->right, exText[col].max, kMaxCols - 1);
+                    });
     }
     return exText;
 }
@@ -119,7 +126,8 @@ COORD FindLastCell(HWND hwnd, SHEET* sheet, std::span<const tagLIMIT> exText) {
     });
     for (int gIndx = 0; gIndx < sheet->nGrf; ++gIndx) {
         const std::optional<RECT> rect = GetGraphRect(hwnd, sheet, gIndx);
-        if (const auto corner = rect ? InVirtCell(sheet, {rect->right, rect->bottom}) : std::nullopt) reach(corner->row, corner->col);
+        if (const auto corner = rect ? InVirtCell(sheet, {rect->right, rect->bottom}) : std::nullopt)
+            reach(corner->row, corner->col);
     }
     for (const tagLIMIT& text : exText)
         if (text.min != text.max) reach(0, text.max);
@@ -132,11 +140,18 @@ bool MakePageList(SHEET* sheet, const PageListRequest& request) {
     if (!setup) return false;
     const RECT cells = GetPrintArea(sheet).value_or(RECT{0, 0, request.LastCell.col, request.LastCell.row});
     const SIZE headings = PrintedHeadings(sheet);
-    Axis rows{{cells.top, cells.bottom}, request.page.cy - headings.cy - 1, ArraySpan(sheet->hRA, sheet->Rows), GetRowHt};
-    Axis columns{{cells.left, cells.right}, request.page.cx - headings.cx - 1, ArraySpan(sheet->hCA, sheet->Cols), GetColWd};
+    Axis rows{{cells.top, cells.bottom},
+              request.page.cy - headings.cy - 1,
+              ArraySpan(sheet->hRA, sheet->Rows),
+              GetRowHt};
+    Axis columns{{cells.left, cells.right},
+                 request.page.cx - headings.cx - 1,
+                 ArraySpan(sheet->hCA, sheet->Cols),
+                 GetColWd};
     if (request.smart) {
         KeepObjectsWhole(sheet, rows, columns);
-        std::ranges::copy_if(request.exText, std::back_inserter(columns.unbroken), [](tagLIMIT text) { return text.min != text.max; });
+        std::ranges::copy_if(request.exText, std::back_inserter(columns.unbroken),
+                             [](tagLIMIT text) { return text.min != text.max; });
     }
     const bool rowsChanged = PaginateAxis(sheet, rows, setup->RowBrk, setup->nRBrk);
     return PaginateAxis(sheet, columns, setup->ColBrk, setup->nCBrk) || rowsChanged;

@@ -67,5 +67,6 @@ bool PrtPrepProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 std::optional<PageRange> AskPageRange(HWND hwnd, int pageCount) {
     PageRange range{1, pageCount};
-    return RunDialog(kPrintRangeDialog, hwnd, PrtPrepProc, range) == IDOK ? std::optional(range) : std::nullopt;
+    return RunDialog(kPrintRangeDialog, hwnd, PrtPrepProc, range) == IDOK ? std::optional(range)
+                                                                          : std::nullopt;
 }

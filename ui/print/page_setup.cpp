@@ -50,7 +50,8 @@ bool ReadParams(HWND dialog, PTPARAM& params) {
     }
     params.format = {};
     for (const auto& option : kOptions)
-        params.format.Set(option.bits, (IsDlgButtonChecked(dialog, option.id) == BST_CHECKED) == option.checkedWhenSet);
+        params.format.Set(option.bits,
+                          (IsDlgButtonChecked(dialog, option.id) == BST_CHECKED) == option.checkedWhenSet);
     return true;
 }
 

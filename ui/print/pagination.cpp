@@ -34,8 +34,10 @@ PassResult RunPass(HWND hwnd, bool smart) {
     if (smart) GetGraphicsLocs(hwnd, sheet);
     const COORD lastCell = FindLastCell(hwnd, sheet, *exText);
 
-    const auto printable = RefreshPageMetrics(sheet) ? PrintableRect(hwnd, sheet->PrtParam, "AdjustPageBreaks") : std::nullopt;
-    const bool changed = printable && MakePageList(sheet, {SizeInSheetUnits(*printable), lastCell, smart, *exText});
+    const auto printable =
+        RefreshPageMetrics(sheet) ? PrintableRect(hwnd, sheet->PrtParam, "AdjustPageBreaks") : std::nullopt;
+    const bool changed =
+        printable && MakePageList(sheet, {SizeInSheetUnits(*printable), lastCell, smart, *exText});
     return changed ? PassResult::NewMarks : PassResult::SameMarks;
 }
 
@@ -75,7 +77,8 @@ void AdjustPageBreaks(HWND hwnd) {
     SheetWindow* window = GetSheetWindow(hwnd);
     if (!window) return;
     window->repaginatePosted = false;
-    if (window->pagination.Any(Pagination::Running) || window->flags.Any(SheetFlag::Printing) || window->loading)
+    if (window->pagination.Any(Pagination::Running) || window->flags.Any(SheetFlag::Printing) ||
+        window->loading)
         return window->pagination.Set(Pagination::Stale);
 
     window->pagination.Set(Pagination::Running);

@@ -4,12 +4,12 @@
 #include "platform/message_box.h"
 #include "platform/paint.h"
 #include "platform/window.h"
-#include "resources/ids/strings.h"
 #include "ui/print/commands.h"
 #include "ui/print/job.h"
 #include "ui/print/page.h"
 #include "ui/print/page_list.h"
 #include "ui/print/pagination.h"
+#include "ui/print/pending_strings.h"
 #include "ui/print/print_setup.h"
 #include "ui/print/printer.h"
 
@@ -41,7 +41,8 @@ bool IsPaginated(const SHEET* sheet) {
 std::optional<int> RepaginationQuestion(const SheetWindow& window) {
     if (!IsPaginated(window.sheet)) return kStrMustPage;
     if (!IsSamePrinter(SetupBlock(window.sheet))) return kStrPrinterChanged;
-    return window.pagination.Any(Pagination::Stale) ? std::optional(kStrSheetChangedSincePaged) : std::nullopt;
+    return window.pagination.Any(Pagination::Stale) ? std::optional(kStrSheetChangedSincePaged)
+                                                    : std::nullopt;
 }
 
 // False when the user would rather not print.
@@ -49,7 +50,9 @@ bool BringPagesUpToDate(HWND hwnd, const SheetWindow& window) {
     int answer = IDYES;
     if (!window.pagination.Any(Pagination::Automatic)) {
         const std::optional<int> question = RepaginationQuestion(window);
-        answer = question ? MPError(hwnd, MB_YESNOCANCEL | MB_ICONQUESTION, *question, GetWindowText(hwnd).c_str()) : IDNO;
+        answer = question
+                     ? MPError(hwnd, MB_YESNOCANCEL | MB_ICONQUESTION, *question, GetWindowText(hwnd).c_str())
+                     : IDNO;
     }
     if (answer == IDYES) AdjustPageBreaks(hwnd);
     return answer != IDCANCEL;
@@ -90,6 +93,8 @@ void PrintGraphic(HWND hwnd) {
     const std::optional<int> gIndx = sheet ? GetSeleGraphic(sheet) : std::nullopt;
     if (!gIndx || !GetGraphic(sheet, *gIndx)) return;
     const PrintingScope printing(hwnd);
-    const auto drawPage = [&](const SheetCanvas& canvas, const RECT& Marg, int) { PrintGrfPage(canvas, Marg, *gIndx); };
+    const auto drawPage = [&](const SheetCanvas& canvas, const RECT& Marg, int) {
+        PrintGrfPage(canvas, Marg, *gIndx);
+    };
     RunPrintJob(hwnd, {1, {1, 1}, drawPage});
 }

@@ -72,19 +72,23 @@ std::vector<Band> ColumnBands(const SHEET* sheet) {
 std::optional<RECT> GetPrintArea(const SHEET* sheet) {
     const COORD a = sheet->PrtParam.PtAreaTL, b = sheet->PrtParam.PtAreaBR;
     if (a == b) return std::nullopt;
-    const RECT ordered{std::min(a.col, b.col), std::min(a.row, b.row), std::max(a.col, b.col), std::max(a.row, b.row)};
+    const RECT ordered{std::min(a.col, b.col), std::min(a.row, b.row), std::max(a.col, b.col),
+                       std::max(a.row, b.row)};
     return MyIntersectRect(ordered, {0, 0, kMaxCols - 1, kMaxRows - 1});
 }
 
 SIZE PrintedHeadings(const SHEET* sheet) {
     const Flags<PrintFormat> format = sheet->PrtParam.format;
-    return {format.Any(PrintFormat::RowHeadings) ? sheet->RowLblWd : 0, format.Any(PrintFormat::ColumnHeadings) ? sheet->ColLblHt : 0};
+    return {format.Any(PrintFormat::RowHeadings) ? sheet->RowLblWd : 0,
+            format.Any(PrintFormat::ColumnHeadings) ? sheet->ColLblHt : 0};
 }
 
 std::optional<RECT> PrintableRect(HWND hwnd, const PTPARAM& params, const char* caption) {
-    if (std::ranges::all_of(std::array{params.left, params.top, params.right, params.bottom}, IsValidMargin)) {
+    if (std::ranges::all_of(std::array{params.left, params.top, params.right, params.bottom},
+                            IsValidMargin)) {
         const RECT printable{ToPixels(params.left, pPglogpx), ToPixels(params.top, pPglogpy),
-                             pPgWd - ToPixels(params.right, pPglogpx), pPgHt - ToPixels(params.bottom, pPglogpy)};
+                             pPgWd - ToPixels(params.right, pPglogpx),
+                             pPgHt - ToPixels(params.bottom, pPglogpy)};
         if (!IsRectEmpty(printable)) return printable;
     }
     MessageBox(hwnd, "Nonsensical margins specified", caption, MB_ICONEXCLAMATION);
