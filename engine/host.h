@@ -124,7 +124,9 @@ bool IsCellExtLink(const CELL* cell);
 void LinkSheetExtLinks(HWND hwnd);
 void DropSheetExtLinks(HWND hwnd);
 
-bool LockRange(HWND hwnd, SHEET* sheet, int row, int col);
+// Locks the block from the anchor (row, col) to `r2Ext` rows and `c2Ext` columns beyond it, and gives the
+// other cells the reference `ExtFmla`, which is as the anchor's formula has it.
+bool LockRange(HWND hwnd, SHEET* sheet, int row, int col, int r2Ext, int c2Ext, std::string_view ExtFmla);
 void UnlockRange(HWND hwnd, SHEET* sheet, int r1, int c1);
 void KillSheetRanges(HWND hwnd, SHEET* sheet);
 

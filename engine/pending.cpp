@@ -23,7 +23,7 @@
 [[gnu::weak]] bool IsCellExtLink(const CELL* cell) { return {}; }
 [[gnu::weak]] void LinkSheetExtLinks(HWND hwnd) {  }
 [[gnu::weak]] void DropSheetExtLinks(HWND hwnd) {  }
-[[gnu::weak]] bool LockRange(HWND hwnd, SHEET* sheet, int row, int col) { return {}; }
+[[gnu::weak]] bool LockRange(HWND hwnd, SHEET* sheet, int row, int col, int r2Ext, int c2Ext, std::string_view ExtFmla) { return {}; }
 [[gnu::weak]] void UnlockRange(HWND hwnd, SHEET* sheet, int r1, int c1) {  }
 [[gnu::weak]] void KillSheetRanges(HWND hwnd, SHEET* sheet) {  }
 [[gnu::weak]] Overlap RangeOverlap(const SHEET* sheet, int rNum, const RECT& cells) { return {}; }

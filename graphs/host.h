@@ -2,3 +2,12 @@
 #pragma once
 
 #include "ui/host.h"
+
+// ---- files
+
+// The record of a fuzzy graph, which documents and the gallery share. The writer writes nothing for null.
+void SaveFzGraph(ByteWriter& out, const FZGRAPH* theFzGrf);
+
+// Reads the record at the reader's position, and leaves the reader after its last part. No cell knows of the
+// graph until BindGraph. Null for a damaged record, and when memory is short.
+FZGRAPH* LoadFzGraph(ByteReader& in);

@@ -1,0 +1,4 @@
+#include "engine/formula/evaluator.h"
+
+bool FixLinks = false;
+const tagFIXLINK* fixXLink = nullptr;

@@ -1,0 +1,12 @@
+// Do-nothing stand-ins for calls that are not built yet.
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+#include "files/documents.h"
+[[gnu::weak]] HWND AddFile(const NativePath& pName, bool ReadOnly , bool UseIcon ) { return {}; }
+[[gnu::weak]] HWND AlreadyOpen(const NativePath& File) { return {}; }
+[[gnu::weak]] void ReadFile(HWND hwnd) {  }
+[[gnu::weak]] bool ExtRefOk(HWND hwnd) { return {}; }
+
+#include "graphs/host.h"
+[[gnu::weak]] void SaveFzGraph(ByteWriter& out, const FZGRAPH* theFzGrf) {  }
+[[gnu::weak]] FZGRAPH* LoadFzGraph(ByteReader& in) { return {}; }
