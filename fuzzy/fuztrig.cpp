@@ -45,38 +45,6 @@ bool MakeAscending(std::span<MShipPt> points) {
     return true;
 }
 
-double Apply(TrigFcn tFcn, double x) {
-    switch (tFcn) {
-        case TrigFcn::Sin: return std::sin(x);
-        case TrigFcn::Cos: return std::cos(x);
-        case TrigFcn::Tan: return std::tan(x);
-        case TrigFcn::ASin: return std::asin(x);
-        case TrigFcn::ACos: return std::acos(x);
-        case TrigFcn::ATan: return std::atan(x);
-        case TrigFcn::SinH: return std::sinh(x);
-        case TrigFcn::CosH: return std::cosh(x);
-        case TrigFcn::TanH: return std::tanh(x);
-        case TrigFcn::ASinH: return fuzzy::asinh(x);
-        case TrigFcn::ACosH: return fuzzy::acosh(x);
-        case TrigFcn::ATanH: return fuzzy::atanh(x);
-        case TrigFcn::Sqrt: return std::sqrt(x);
-        case TrigFcn::Deg: return Deg(x);
-        case TrigFcn::Rad: return Rad(x);
-    }
-    return NAN;
-}
-
-bool IsInDomain(TrigFcn tFcn, double low, double high) {
-    switch (tFcn) {
-        case TrigFcn::ASin:
-        case TrigFcn::ACos: return low >= -1 && high <= 1;
-        case TrigFcn::ACosH: return low >= 1;
-        case TrigFcn::ATanH: return low > -1 && high < 1;
-        case TrigFcn::Sqrt: return low >= 0;
-        default: return true;
-    }
-}
-
 // The order of the mapped points alone does not show a pole or a minimum that lies between them.
 bool IsMonotone(TrigFcn tFcn, double low, double high) {
     if (tFcn == TrigFcn::Tan) return low == high || NextExtremum(low, kSinePhase).value_or(low) >= high;
@@ -99,12 +67,12 @@ bool SplitAtExtrema(const FuzNum* A, const Wave& wave, std::vector<FuzResult>& p
     if (!openPiece()) return false;
     for (int j = 0; j < A->nPts; ++j) {
         const double start = A->MV[j].Value;
-        pieces.back().Append({A->MV[j].MShip, Apply(wave.function, start)});
+        pieces.back().Append({A->MV[j].MShip, TrigValue(wave.function, start)});
         if (j == A->nPts - 1 || start >= A->MV[j + 1].Value) continue;
 
         std::optional<double> fold = NextExtremum(start, wave.phase);
         for (; fold && *fold <= A->MV[j + 1].Value; fold = NextExtremum(*fold, wave.phase)) {
-            const MShipPt top{MembVal(A, *fold), std::copysign(1.0, Apply(wave.function, *fold))};
+            const MShipPt top{MembVal(A, *fold), std::copysign(1.0, TrigValue(wave.function, *fold))};
             const MShipPt foot{0, top.Value};
             pieces.back().Append(top);
             pieces.back().Append(foot);
@@ -136,6 +104,38 @@ FuzStatus ApplyWave(const FuzNum* A, FuzNum** pC, const Wave& wave) {
 
 }  // namespace
 
+double TrigValue(TrigFcn tFcn, double x) {
+    switch (tFcn) {
+        case TrigFcn::Sin: return std::sin(x);
+        case TrigFcn::Cos: return std::cos(x);
+        case TrigFcn::Tan: return std::tan(x);
+        case TrigFcn::ASin: return std::asin(x);
+        case TrigFcn::ACos: return std::acos(x);
+        case TrigFcn::ATan: return std::atan(x);
+        case TrigFcn::SinH: return std::sinh(x);
+        case TrigFcn::CosH: return std::cosh(x);
+        case TrigFcn::TanH: return std::tanh(x);
+        case TrigFcn::ASinH: return fuzzy::asinh(x);
+        case TrigFcn::ACosH: return fuzzy::acosh(x);
+        case TrigFcn::ATanH: return fuzzy::atanh(x);
+        case TrigFcn::Sqrt: return std::sqrt(x);
+        case TrigFcn::Deg: return Deg(x);
+        case TrigFcn::Rad: return Rad(x);
+    }
+    return NAN;
+}
+
+bool IsInTrigDomain(TrigFcn tFcn, double low, double high) {
+    switch (tFcn) {
+        case TrigFcn::ASin:
+        case TrigFcn::ACos: return low >= -1 && high <= 1;
+        case TrigFcn::ACosH: return low >= 1;
+        case TrigFcn::ATanH: return low > -1 && high < 1;
+        case TrigFcn::Sqrt: return low >= 0;
+        default: return true;
+    }
+}
+
 double Pi() {
     return kPi;
 }
@@ -164,11 +164,11 @@ FuzStatus FuzTrig(const FuzNum* A, FuzNum** pC, TrigFcn tFcn) {
     if (tFcn == TrigFcn::Sin) return FuzSin(A, pC);
     if (tFcn == TrigFcn::Cos) return FuzCos(A, pC);
     if (!IsValidFuzNum(A)) return FuzStatus::Invalid;
-    if (!IsInDomain(tFcn, A->LimLow, A->LimHigh)) return FuzStatus::Domain;
+    if (!IsInTrigDomain(tFcn, A->LimLow, A->LimHigh)) return FuzStatus::Domain;
     if (!IsMonotone(tFcn, A->LimLow, A->LimHigh)) return FuzStatus::NoResult;
 
     FuzResult R(A->nPts, "FuzTrig \t R->MV");
-    for (const MShipPt& point : PointsOf(A)) R.Append({point.MShip, Apply(tFcn, point.Value)});
+    for (const MShipPt& point : PointsOf(A)) R.Append({point.MShip, TrigValue(tFcn, point.Value)});
     return MakeAscending(R.Points()) ? R.Deliver(pC) : FuzStatus::NoResult;
 }
 

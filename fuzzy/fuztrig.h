@@ -34,6 +34,9 @@ enum class TrigFcn {
     Rad = 15,
 };
 
+double TrigValue(TrigFcn tFcn, double x);
+bool IsInTrigDomain(TrigFcn tFcn, double low, double high);
+
 // Applies any of the functions. Domain when the support leaves the function's domain. But for the sine and
 // the cosine, NoResult when the function is not monotone over the support.
 FuzStatus FuzTrig(const FuzNum* A, FuzNum** pC, TrigFcn tFcn);
