@@ -8,6 +8,7 @@
 #include "resources/ids/formulas.h"
 #include "resources/ids/frame.h"
 #include "resources/ids/graphs.h"
+#include "resources/ids/help.h"
 #include "resources/ids/links.h"
 #include "resources/ids/prefs.h"
 #include "resources/ids/print.h"

@@ -45,7 +45,8 @@ EvalResult FcnSum(FunctionCall& call) {
 }
 
 EvalResult FcnMin(FunctionCall& call) {
-    if (call.variant == kByLimit) return GiveHighest(call, [](const OPND& number) { return -LowLimit(number); });
+    if (call.variant == kByLimit)
+        return GiveHighest(call, [](const OPND& number) { return -LowLimit(number); });
     return GiveHighest(call, [](const OPND& number) { return -number.value; });
 }
 

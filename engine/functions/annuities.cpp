@@ -147,9 +147,9 @@ EvalResult FcnRATE(FunctionCall& call) {
                       {OrOmitted<IsNumberArg>, OrOmitted<IsFlagArg>, OrOmitted<IsNumberArg>})) {
         return EvalResult::Refused;
     }
-    const Corners rate = OverCorners(std::bind_front(InterestRate, IsFlagSet(call, 4)), CornersOf(call, 0),
-                                     CornersOf(call, 1), CornersOf(call, 2), CornersOf(call, 3),
-                                     CornersOf(call, 5, kDefaultGuess));
+    const Corners rate =
+        OverCorners(std::bind_front(InterestRate, IsFlagSet(call, 4)), CornersOf(call, 0), CornersOf(call, 1),
+                    CornersOf(call, 2), CornersOf(call, 3), CornersOf(call, 5, kDefaultGuess));
     return GiveCorners(call, rate, EvalResult::MathError);
 }
 

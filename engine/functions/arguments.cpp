@@ -11,7 +11,8 @@ bool AreOfKinds(std::span<const OPND> args, ArgKinds kinds) {
     return true;
 }
 
-std::optional<EvalResult> VisitOne(FunctionCall& call, OPND& operand, const std::function<bool(OPND&)>& visit) {
+std::optional<EvalResult> VisitOne(FunctionCall& call, OPND& operand,
+                                   const std::function<bool(OPND&)>& visit) {
     if (operand.type == OpndType::Error) return GiveError(call);
     if (IsFuzzyArg(operand) && !IsValidFuzNum(operand.FzH)) return EvalResult::MathError;
     if (IsNumberArg(operand) && !visit(operand)) return EvalResult::MathError;

@@ -33,7 +33,8 @@ double ModifiedRate(Flows flows, double financeRate, double reinvestRate) {
     double income = 0, outlay = 0;
     for (size_t i = 0; i < flows.size(); ++i) {
         const bool isIncome = flows[i] > 0;
-        (isIncome ? income : outlay) += flows[i] / std::pow(1 + (isIncome ? reinvestRate : financeRate), i + 1);
+        (isIncome ? income : outlay) +=
+            flows[i] / std::pow(1 + (isIncome ? reinvestRate : financeRate), i + 1);
     }
     if (income == 0 || outlay == 0) return NAN;
     const double growth = -income * std::pow(1 + reinvestRate, flows.size()) / (outlay * (1 + financeRate));
@@ -42,7 +43,8 @@ double ModifiedRate(Flows flows, double financeRate, double reinvestRate) {
 
 // The flows move together: all at their lower limits, all at their peaks or all at their upper limits.
 template <typename Formula, typename... Rates>
-EvalResult GiveOverFlows(FunctionCall& call, std::span<OPND> sources, Formula formula, const Rates&... rates) {
+EvalResult GiveOverFlows(FunctionCall& call, std::span<OPND> sources, Formula formula,
+                         const Rates&... rates) {
     std::array<std::vector<double>, kHighCorner + 1> lists;
     Corners choice{kLowCorner, kPeakCorner, kHighCorner, false};
     const auto answer = VisitNumbers(call, sources, [&](const OPND& flow) {
@@ -55,7 +57,9 @@ EvalResult GiveOverFlows(FunctionCall& call, std::span<OPND> sources, Formula fo
     if (answer) return *answer;
     if (lists[kPeakCorner].empty()) return EvalResult::Refused;
 
-    const auto ofList = [&](double corner, auto... rate) { return formula(lists[static_cast<int>(corner)], rate...); };
+    const auto ofList = [&](double corner, auto... rate) {
+        return formula(lists[static_cast<int>(corner)], rate...);
+    };
     return GiveCorners(call, OverCorners(ofList, choice, rates...));
 }
 

@@ -49,7 +49,8 @@ EvalResult GivePointsOfRange(FunctionCall& call, const OPND& range) {
     const int count = (inRows ? range.c2 - range.c1 : range.r2 - range.r1) + 1;
     return GivePoints(call, count, [&](int index, OPND& operand) {
         const int along = index / 2, across = index % 2;
-        CellToOpnd(call.sheet, range.r1 + (inRows ? across : along), range.c1 + (inRows ? along : across), operand);
+        CellToOpnd(call.sheet, range.r1 + (inRows ? across : along), range.c1 + (inRows ? along : across),
+                   operand);
     });
 }
 
@@ -82,7 +83,8 @@ EvalResult FcnFzGallery(FunctionCall& call) {
     const double index = std::trunc(call.args[2].value);
     if (!(index >= 1 && index <= std::size(kGalleryShapes))) return EvalResult::Refused;
     const FuzzyShape shape = kGalleryShapes[static_cast<int>(index) - 1];
-    if (!FzGallery(&call.result.FzH, call.args[0].value, call.args[1].value, shape)) return EvalResult::Refused;
+    if (!FzGallery(&call.result.FzH, call.args[0].value, call.args[1].value, shape))
+        return EvalResult::Refused;
     return GiveFuzzy(call, FuzStatus::Ok);
 }
 

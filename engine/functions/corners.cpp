@@ -10,8 +10,8 @@ double GetOpndLim(const OPND& operand, Corner corner) {
 }
 
 Corners CornersOf(const OPND& operand) {
-    return {GetOpndLim(operand, kLowCorner), GetOpndLim(operand, kPeakCorner), GetOpndLim(operand, kHighCorner),
-            IsFuzzyArg(operand)};
+    return {GetOpndLim(operand, kLowCorner), GetOpndLim(operand, kPeakCorner),
+            GetOpndLim(operand, kHighCorner), IsFuzzyArg(operand)};
 }
 
 Corners CornersOf(const FunctionCall& call, size_t index, double absent) {

@@ -1,5 +1,4 @@
 // The worksheet functions that make serial day numbers and take them apart.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -62,9 +61,9 @@ double StartOfMonth(double year, double month) {
 Quantity FuzzyDate(const Quantity& year, const Quantity& month, const Quantity& day) {
     if (year.HasFailed()) return year;
     const double crispYear = std::trunc(year.Value());
-    return year.Mapped([](double y) { return YrToSer(std::trunc(y)); }) +
-           month.Mapped([=](double m) { return StartOfMonth(crispYear, m) - YrToSer(crispYear); }) +
-           day.Mapped([](double d) { return d - 1; });
+    return year.Mapped([](double y) { return YrToSer(std::trunc(y)); }) + month.Mapped([=](double m) {
+        return StartOfMonth(crispYear, m) - YrToSer(crispYear);
+    }) + day.Mapped([](double d) { return d - 1; });
 }
 
 struct FieldReading {
@@ -90,8 +89,8 @@ EvalResult FcnTime(FunctionCall& call) {
     if (!TakesThreeNumbers(call)) return EvalResult::Refused;
     const OPND &hour = call.args[0], &minute = call.args[1], &second = call.args[2];
     if (AreThreeCrisp(call)) return GiveNumber(call, TimeOfDay(hour.value, minute.value, second.value));
-    return GiveQuantity(call,
-                        Quantity(hour) * oneHour + Quantity(minute) * oneMinute + Quantity(second) * oneSecond);
+    return GiveQuantity(
+        call, Quantity(hour) * oneHour + Quantity(minute) * oneMinute + Quantity(second) * oneSecond);
 }
 
 EvalResult FcnDate(FunctionCall& call) {
@@ -111,7 +110,8 @@ EvalResult FcnDate(FunctionCall& call) {
 
 EvalResult FcnNow(FunctionCall& call) {
     if (!Takes(call, {})) return EvalResult::Refused;
-    const BD_TIME now = CurrentTime();
+    const std::tm clock = GetLocalTime();
+    const BD_TIME now{clock.tm_year, clock.tm_mon, clock.tm_mday, clock.tm_hour, clock.tm_min, clock.tm_sec};
     return GiveNumber(call, StartOfDay(now) + (call.variant == kNow ? TimeOfDay(now) : 0));
 }
 

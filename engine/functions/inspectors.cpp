@@ -34,7 +34,8 @@ EvalResult FcnFzMaxB(FunctionCall& call) {
 }
 
 EvalResult FcnFzWidth(FunctionCall& call) {
-    return Inspect(call, [](const FuzNum* A) { return PointsOf(A).back().Value - PointsOf(A).front().Value; });
+    return Inspect(call,
+                   [](const FuzNum* A) { return PointsOf(A).back().Value - PointsOf(A).front().Value; });
 }
 
 EvalResult FcnFzNumPts(FunctionCall& call) {
@@ -61,7 +62,8 @@ EvalResult FcnFzPtData(FunctionCall& call) {
 }
 
 EvalResult FcnFzArea(FunctionCall& call) {
-    if (!Takes(call, {IsFuzzyArg}, {OrOmitted<IsCrispArg>, OrOmitted<IsCrispArg>})) return EvalResult::Refused;
+    if (!Takes(call, {IsFuzzyArg}, {OrOmitted<IsCrispArg>, OrOmitted<IsCrispArg>}))
+        return EvalResult::Refused;
     double area = 0;
     const FuzStatus status = FuzArea(call.args[0].FzH, GivenValue(call, 1), GivenValue(call, 2), &area);
     return Failed(status) ? EvalResult::MathError : GiveNumber(call, area);

@@ -49,8 +49,9 @@ EvalResult FcnFzClip(FunctionCall& call) {
 }
 
 EvalResult FcnFzConvert(FunctionCall& call) {
-    return Reshape(call, IsPointCountArg,
-                   [](const FuzNum* A, double count, FuzNum** pC) { return FuzCnv(A, static_cast<int>(count), pC); });
+    return Reshape(call, IsPointCountArg, [](const FuzNum* A, double count, FuzNum** pC) {
+        return FuzCnv(A, static_cast<int>(count), pC);
+    });
 }
 
 EvalResult FcnFzPos(FunctionCall& call) {

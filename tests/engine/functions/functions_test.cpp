@@ -1,5 +1,5 @@
-// The numeric worksheet functions, from formula text. The help's examples, which tests/ui/help_test.cpp checks,
-// give every function's plain value; here are fuzzy results, refusals and the awkward corners.
+// The numeric worksheet functions, from formula text. The help's examples, which tests/ui/help_test.cpp
+// checks, give every function's plain value; here are fuzzy results, refusals and the awkward corners.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -93,19 +93,39 @@ TEST_F(Functions, MakeAndReshapeFuzzyNumbers) {
 }
 
 TEST_F(Functions, RefuseWrongArguments) {
-    ExpectWord("!FCN", {"Crisp(5)", "FzPercent(1,0)", "T(2,1,3)", "T(1,2)", "T(TRUE,2,3)", "exp(100.5)",
-                        "log10(1,2)", "FzGallery(0,1,6)", "FzGallery(1,0,1)", "FzGallery(1,1,1)",
-                        "FzPoints(0,0,1,0)", "FzPoints(0,0.1,1,1,2,0)", "FzPoints(0,0,1,1,2,0.1)",
-                        "FzPoints(0,0,5,1,4,0)", "FzPtValue(T(1,2,3),65537)", "FzPeak(T(1,2,3),0.5,TRUE)",
-                        "FzConvert(T(1,2,3),1025)", "FzPos(T(1,2,3),2)", "FzToCrisp(T(1,2,3),0,1.5)",
-                        "FzSetWidth(T(1,2,3),-1)", "asin(1.0001)", "atanh(1)", "sqrt(-1)", "sqrt(T(-1,1,2))",
-                        "rand(1)", "pi(1)"});
+    ExpectWord("!FCN", {"Crisp(5)",
+                        "FzPercent(1,0)",
+                        "T(2,1,3)",
+                        "T(1,2)",
+                        "T(TRUE,2,3)",
+                        "exp(100.5)",
+                        "log10(1,2)",
+                        "FzGallery(0,1,6)",
+                        "FzGallery(1,0,1)",
+                        "FzGallery(1,1,1)",
+                        "FzPoints(0,0,1,0)",
+                        "FzPoints(0,0.1,1,1,2,0)",
+                        "FzPoints(0,0,1,1,2,0.1)",
+                        "FzPoints(0,0,5,1,4,0)",
+                        "FzPtValue(T(1,2,3),65537)",
+                        "FzPeak(T(1,2,3),0.5,TRUE)",
+                        "FzConvert(T(1,2,3),1025)",
+                        "FzPos(T(1,2,3),2)",
+                        "FzToCrisp(T(1,2,3),0,1.5)",
+                        "FzSetWidth(T(1,2,3),-1)",
+                        "asin(1.0001)",
+                        "atanh(1)",
+                        "sqrt(-1)",
+                        "sqrt(T(-1,1,2))",
+                        "rand(1)",
+                        "pi(1)"});
 }
 
 TEST_F(Functions, ReportArithmeticThatHasNoResult) {
-    ExpectWord("!MATH", {"ln(0.000001)", "inv(0)", "inv(T(-1,1,2))", "log(5,1)", "pow(-8,1/3)", "pow(-2,40000)",
-                         "pow(0,-1)", "pow(T(-1,1,2),-1)", "sinh(1000)", "cosh(T(-1,2,3))", "tan(T(0,1,4.5))",
-                         "sin(T(0,20,40))", "FzNormalize(T(1,1,1))", "FzPeak(FzClip(T(0,1,2),0.5),0.9)"});
+    ExpectWord("!MATH",
+               {"ln(0.000001)", "inv(0)", "inv(T(-1,1,2))", "log(5,1)", "pow(-8,1/3)", "pow(-2,40000)",
+                "pow(0,-1)", "pow(T(-1,1,2),-1)", "sinh(1000)", "cosh(T(-1,2,3))", "tan(T(0,1,4.5))",
+                "sin(T(0,20,40))", "FzNormalize(T(1,1,1))", "FzPeak(FzClip(T(0,1,2),0.5),0.9)"});
 }
 
 TEST_F(Functions, AggregatesSkipTextsAndPassErrorsOn) {
@@ -137,10 +157,18 @@ TEST_F(Functions, RandFollowsItsSeed) {
 }
 
 TEST_F(Functions, DatesCarryMonthsIntoYears) {
-    ExpectValues({{"date(95,1,15)", 34714}, {"date(5,1,1)", 38353}, {"date(2078,12,31)", 65380},
-                  {"date(95,15,1)", 35125}, {"date(96,15,1)", 35490}, {"date(95,0,1)", 34669},
-                  {"date(95.5,1,1)", 34882.5}, {"datevalue(\"2/29/1960\")", 21975}, {"datevalue(\"6 pm\")", 0},
-                  {"timevalue(\"1/15/95\")", 0}, {"weekday(0)", 7}, {"hour(time(17,0,0)-time(9,0,0))", 8},
+    ExpectValues({{"date(95,1,15)", 34714},
+                  {"date(5,1,1)", 38353},
+                  {"date(2078,12,31)", 65380},
+                  {"date(95,15,1)", 35125},
+                  {"date(96,15,1)", 35490},
+                  {"date(95,0,1)", 34669},
+                  {"date(95.5,1,1)", 34882.5},
+                  {"datevalue(\"2/29/1960\")", 21975},
+                  {"datevalue(\"6 pm\")", 0},
+                  {"timevalue(\"1/15/95\")", 0},
+                  {"weekday(0)", 7},
+                  {"hour(time(17,0,0)-time(9,0,0))", 8},
                   {"weekday(T(34700,34714,34728))", 1}});
     ExpectShapes({{"date(95,1,T(14,15,16))", Triangle(34713, 34714, 34715)},
                   {"date(95,T(0.9,1,1.1),1)", Triangle(34696.9, 34700, 34703.1)},
@@ -159,12 +187,20 @@ TEST_F(Functions, NowAndTodayReadTheClock) {
 }
 
 TEST_F(Functions, AnnuitiesMatchTheTextbook) {
-    ExpectValues({{"fv(0.1,2,-100,,TRUE)", 231}, {"fv(0,10,-100,-50)", 1050}, {"pv(0,10,-100)", 1000},
-                  {"pv(0.1,2,-100,0,1)", 190.909091}, {"nper(0,-100,1000)", 10}, {"rate(10,-100,500)", 0.150984},
-                  {"rate(10,-90,1000)", -0.0187117}, {"rate(10,-100,1000)", 0},
-                  {"rate(2,-523.809524,1000,0,1)", 0.1}, {"rate(360,-1000,100000,,,0.01)", 0.00968925},
-                  {"ipmt(0.1,1,2,1000,0,1)", 0}, {"ppmt(0.1,1,2,1000,0,1)", -523.809524},
-                  {"ipmt(0.1,2,2,1000,0,1)", -47.619048}, {"OPBal(0.1,1,2,1000,0,1)", -476.190476}});
+    ExpectValues({{"fv(0.1,2,-100,,TRUE)", 231},
+                  {"fv(0,10,-100,-50)", 1050},
+                  {"pv(0,10,-100)", 1000},
+                  {"pv(0.1,2,-100,0,1)", 190.909091},
+                  {"nper(0,-100,1000)", 10},
+                  {"rate(10,-100,500)", 0.150984},
+                  {"rate(10,-90,1000)", -0.0187117},
+                  {"rate(10,-100,1000)", 0},
+                  {"rate(2,-523.809524,1000,0,1)", 0.1},
+                  {"rate(360,-1000,100000,,,0.01)", 0.00968925},
+                  {"ipmt(0.1,1,2,1000,0,1)", 0},
+                  {"ppmt(0.1,1,2,1000,0,1)", -523.809524},
+                  {"ipmt(0.1,2,2,1000,0,1)", -47.619048},
+                  {"OPBal(0.1,1,2,1000,0,1)", -476.190476}});
     ExpectShapes({{"fv(T(0.09,0.1,0.11),10,-100)", Triangle(1519.293, 1593.742, 1672.201)},
                   {"fv(T(0,0.1,0.2),2,T(-110,-100,-90))", Triangle(180, 210, 242)},
                   {"ipmt(0.1,1,2,T(900,1000,1100))", Triangle(-110, -100, -90)}});
@@ -184,13 +220,24 @@ TEST_F(Functions, CashFlowsMoveTogether) {
 }
 
 TEST_F(Functions, DepreciationFollowsItsSchedule) {
-    ExpectValues({{"db(1000000,100000,6,1,7)", 186083.333}, {"db(1000000,100000,6,2,7)", 259639.417},
-                  {"db(1000000,100000,6,7)", 0}, {"db(1000000,100000,6,8,7)", 0}, {"ddb(2400,300,10,10)", 22.122547},
-                  {"ddb(2400,300,10,11)", 0}, {"ddb(1000,500,3,1,3)", 500}, {"vdb(2400,300,10,1.5,3)", 499.2},
-                  {"vdb(2400,300,10,0.25,0.75)", 240}, {"vdb(2400,300,10,6,10)", 329.1456},
-                  {"vdb(2400,300,10,1,1)", 0}, {"vdb(10000,0,5,0,5)", 10000}, {"vdb(10000,0,5,0,5,2,TRUE)", 9222.4},
-                  {"sln(30000,7500,10,11)", 0}, {"syd(1000,0,200,1)", 9.950249}, {"effect(0.1,2.5)", 0.1030199},
-                  {"ddb(T(990,1000,1010),500,3,1)", 500}, {"ddb(T(2160,2400,2640),300,10,5)", 196.608},
+    ExpectValues({{"db(1000000,100000,6,1,7)", 186083.333},
+                  {"db(1000000,100000,6,2,7)", 259639.417},
+                  {"db(1000000,100000,6,7)", 0},
+                  {"db(1000000,100000,6,8,7)", 0},
+                  {"ddb(2400,300,10,10)", 22.122547},
+                  {"ddb(2400,300,10,11)", 0},
+                  {"ddb(1000,500,3,1,3)", 500},
+                  {"vdb(2400,300,10,1.5,3)", 499.2},
+                  {"vdb(2400,300,10,0.25,0.75)", 240},
+                  {"vdb(2400,300,10,6,10)", 329.1456},
+                  {"vdb(2400,300,10,1,1)", 0},
+                  {"vdb(10000,0,5,0,5)", 10000},
+                  {"vdb(10000,0,5,0,5,2,TRUE)", 9222.4},
+                  {"sln(30000,7500,10,11)", 0},
+                  {"syd(1000,0,200,1)", 9.950249},
+                  {"effect(0.1,2.5)", 0.1030199},
+                  {"ddb(T(990,1000,1010),500,3,1)", 500},
+                  {"ddb(T(2160,2400,2640),300,10,5)", 196.608},
                   {"vdb(T(9000,10000,11000),0,5,3,4)", 1080}});
     ExpectShapes({{"sln(T(27000,30000,33000),7500,10)", Triangle(1950, 2250, 2550)},
                   {"syd(T(1,2,3),0,2,3)", Triangle(0, 0, 0)},
@@ -199,16 +246,36 @@ TEST_F(Functions, DepreciationFollowsItsSchedule) {
                   {"nominal(T(0,0.21,0.44),2)", Triangle(0, 0.2, 0.4)}});
     ExpectWord("!FCN", {"db(9,1,5,1,13)", "db(9,1,T(4,5,6),1)", "ddb(9,1,32768,1)", "ddb(9,1,5,1,,1)",
                         "vdb(9,1,5,1.75,1.25)", "effect(0.1,0.5)"});
-    ExpectWord("!MATH", {"db(0,1,5,1)", "db(T(-1,1,2),1,5,1)", "db(9,-1,5,1)", "effect(-5,2.5)", "nominal(-1,2)",
-                         "ddb(FzConvert(T(1,2,3),60),0,32767,32767)"});
+    ExpectWord("!MATH", {"db(0,1,5,1)", "db(T(-1,1,2),1,5,1)", "db(9,-1,5,1)", "effect(-5,2.5)",
+                         "nominal(-1,2)", "ddb(FzConvert(T(1,2,3),60),0,32767,32767)"});
 }
 
 // A seeded sample of every kind and size of argument, for every function.
 TEST_F(Functions, AnyArgumentsGiveAFiniteValueOrAnErrorWord) {
     FillColumn('A', {"-5", "=FzGallery(1,9,3)", "word", "=1<2", "7"});
-    const char* const arguments[] = {"0", "1", "-1", "0.5", "3", "12", "900", "1e308", "-1e308", "1e-300", "A2", "A3",
-                                     "A4", "B9", "A1:A5", "A1:G4096", "T(0,0,0)", "T(-1,1,2)", "T(0.1,0.2,0.4)",
-                                     "T(-1e308,0,1e308)", "T(1e17,2e17,3e17)", "", "\"1/15/95\""};
+    const char* const arguments[] = {"0",
+                                     "1",
+                                     "-1",
+                                     "0.5",
+                                     "3",
+                                     "12",
+                                     "900",
+                                     "1e308",
+                                     "-1e308",
+                                     "1e-300",
+                                     "A2",
+                                     "A3",
+                                     "A4",
+                                     "B9",
+                                     "A1:A5",
+                                     "A1:G4096",
+                                     "T(0,0,0)",
+                                     "T(-1,1,2)",
+                                     "T(0.1,0.2,0.4)",
+                                     "T(-1e308,0,1e308)",
+                                     "T(1e17,2e17,3e17)",
+                                     "",
+                                     "\"1/15/95\""};
     unsigned seed = 1;
     for (const WorksheetFunction& function : FuncList()) {
         for (int trial = 0; trial < 48; ++trial) {
@@ -218,7 +285,8 @@ TEST_F(Functions, AnyArgumentsGiveAFiniteValueOrAnErrorWord) {
             }
             const CELL& cell = Evaluate(formula + ")");
             ASSERT_TRUE(std::isfinite(cell.value)) << formula;
-            for (const MShipPt& point : PointsOf(cell.FzH)) ASSERT_TRUE(std::isfinite(point.Value)) << formula;
+            for (const MShipPt& point : PointsOf(cell.FzH))
+                ASSERT_TRUE(std::isfinite(point.Value)) << formula;
         }
     }
 }
