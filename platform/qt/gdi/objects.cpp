@@ -82,8 +82,10 @@ const Typeface& Font::Face() const {
 
 QImage Tinted(QImage image, QRgb black, QRgb white) {
     constexpr int kMiddleGrey = 128;
-    for (int index = 0; index < image.colorCount(); ++index)
-        image.setColor(index, qGray(image.color(index)) < kMiddleGrey ? black : white);
+    const auto tint = [&](int index) {
+        return qGray(image.colorTable().value(index)) < kMiddleGrey ? black : white;
+    };
+    image.setColorTable({tint(0), tint(1)});
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
