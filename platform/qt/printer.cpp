@@ -119,6 +119,7 @@ public:
         if (!job_ || job_->onPage) return false;
         job_->clip.reset();
         job_->onPage = job_->painter.isActive() ? job_->writer.newPage() : job_->painter.begin(&job_->writer);
+        if (job_->onPage) job_->painter.setRenderHint(QPainter::LosslessImageRendering);
         return job_->onPage;
     }
 

@@ -77,6 +77,15 @@ TEST_F(Text, TurnsAnticlockwiseAboutItsTopLeftCorner) {
     EXPECT_EQ(canvas.Inked(), (RECT{50, 40, 50 + kLine, 80}));
 }
 
+TEST_F(Text, UnderliningRunsUnderBlanksToo) {
+    LOGFONT underlined = MakeLogFont("Arial", -kEm);
+    underlined.lfUnderline = 1;
+    SelectObject(canvas, CreateFontIndirect(underlined));
+    TextOut(canvas, 0, 0, "    ");
+    EXPECT_EQ(RectWidth(canvas.Inked()), 20);
+    EXPECT_GE(canvas.Inked().top, GetTextMetrics(canvas).tmAscent);
+}
+
 TEST_F(Text, ASmallScreenFaceIsReadableAndKeepsItsDescription) {
     const LOGFONT wanted = MakeLogFont("Helv", 10);
     const Owned font(CreateFontIndirect(wanted));

@@ -42,9 +42,19 @@ QGlyphRun SetGlyphs(const Font& font, const TextLine& line, const QRectF& visibl
     run.setRawFont(face.font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(font.Logical().lfUnderline);
-    run.setStrikeOut(font.Logical().lfStrikeOut);
     return run;
+}
+
+// `extent` reaches as far as the text does.
+void DrawRules(QPainter& painter, const Font& font, const QRectF& extent) {
+    const Typeface& face = font.Face();
+    const auto rule = [&](double belowBaseline) {
+        const QRectF line(extent.left(), face.metrics.tmAscent + belowBaseline, extent.width(),
+                          std::max(1.0, face.font.lineThickness()));
+        painter.fillRect(line, painter.pen().color());
+    };
+    if (font.Logical().lfUnderline) rule(face.font.underlinePosition());
+    if (font.Logical().lfStrikeOut) rule(-face.metrics.tmAscent / 3.0);
 }
 
 // Far beyond any page or screen, and where the font engine gives up.
@@ -77,6 +87,7 @@ double PaintText(Context& context, const TextLine& line) {
     if (tools.opaque) painter->fillRect(box & visible, ToQColor(tools.backColour));
     painter->setPen(ToQColor(tools.textColour));
     painter->drawGlyphRun({}, SetGlyphs(*tools.font.object, line, visible));
+    DrawRules(*painter, *tools.font.object, box & visible);
     painter->setTransform({});
     return width;
 }
