@@ -22,6 +22,9 @@ inline FZGRAPH* FuzzyGraphOf(const GRAPHIC* graphic) {
     return graphic && graphic->type == GraphicType::FuzzyGraph ? graphic->pGraph : nullptr;
 }
 
+// A copy of what a line plots: its stored number, or its cell's value. None when it has neither.
+ScopedFuzNum LineValue(const SHEET* sheet, const FZGLINE& line);
+
 // The cell's defined name, or else its address.
 std::string CellLegend(const SHEET* sheet, COORD cell);
 
@@ -38,3 +41,6 @@ FZGRAPH* CopyFzGraph(const FZGRAPH* oldGraph, bool Template = false, const SHEET
 
 FZGLINE* KillFzGraphLine(FZGLINE* line);
 FZGRAPH* KillFzGraph(FZGRAPH* graph);
+
+// Removes the lines from position `count` on.
+void TruncateGraphLines(FZGRAPH& graph, int count);

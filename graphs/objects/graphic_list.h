@@ -12,6 +12,3 @@ void ReplaceGraph(SHEET* sheet, int gIndx, GRAPHIC* graphic);
 
 // Moves an object to the top or the bottom of the drawing order.
 void MoveGraphToEnd(SHEET* sheet, int gIndx, bool toTop);
-
-// The slot of the selected object; none when cells are selected, or the slot is free.
-std::optional<int> SelectedGraph(const SHEET* sheet);
