@@ -1,7 +1,6 @@
 // Making, copying and destroying objects, fuzzy graphs and their lines.
 #include "graphs/objects/fuzzy_graph.h"
 
-#include "engine/cell_text.h"
 #include "engine/names.h"
 #include "engine/store.h"
 #include "engine/text/copy_string.h"
@@ -18,7 +17,8 @@ bool CopyText(const char* text, char*& copy) {
 }
 
 bool HasValue(const SHEET* sheet, const FZGLINE& line) {
-    return IsLineBound(line) ? GetCellPointer(sheet, line.row, line.col) != nullptr : IsValidFuzNum(line.FzVal);
+    return IsLineBound(line) ? GetCellPointer(sheet, line.row, line.col) != nullptr
+                             : IsValidFuzNum(line.FzVal);
 }
 
 // A1 has no negative form, and a line that still named a cell would lose its number in the gallery file.

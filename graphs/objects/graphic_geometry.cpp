@@ -46,8 +46,10 @@ std::optional<RECT> GetGraphCells(HWND, const SHEET* sheet, int gIndx) {
     const GRAPHIC* graphic = GetGraphic(sheet, gIndx);
     if (!graphic) return std::nullopt;
     const COORD anchor = graphic->cell;
-    const auto lastCol = IndexAtDistance(sheet, GetColWd, anchor.col, kMaxCols, graphic->xOff + graphic->width);
-    const auto lastRow = IndexAtDistance(sheet, GetRowHt, anchor.row, kMaxRows, graphic->yOff + graphic->height);
+    const auto lastCol =
+        IndexAtDistance(sheet, GetColWd, anchor.col, kMaxCols, graphic->xOff + graphic->width);
+    const auto lastRow =
+        IndexAtDistance(sheet, GetRowHt, anchor.row, kMaxRows, graphic->yOff + graphic->height);
     if (!lastCol || !lastRow) return std::nullopt;
     return RECT{anchor.col, anchor.row, *lastCol, *lastRow};
 }

@@ -57,7 +57,8 @@ void ActiveGraph(HWND hwnd, HDC hDC, const SHEET* sheet, int gIndx) {
     SelectObject(hDC, BdrPn);
 
     constexpr int kMark = 4;
-    const POINT middle{(rect->left + rect->right) / 2 - kMark / 2, (rect->top + rect->bottom) / 2 - kMark / 2};
+    const POINT middle{(rect->left + rect->right) / 2 - kMark / 2,
+                       (rect->top + rect->bottom) / 2 - kMark / 2};
     for (const int y : {rect->top, middle.y, rect->bottom - kMark}) {
         for (const int x : {rect->left, middle.x, rect->right - kMark}) {
             if (POINT{x, y} != middle) Rectangle(hDC, {x, y, x + kMark, y + kMark});

@@ -16,7 +16,8 @@ constexpr int kPictureInset = 5;
 constexpr int kNominalSide = 100;
 
 int ToPixels(std::int64_t hundredthsOfMm, int pixels, int millimetres) {
-    return static_cast<int>(std::min<std::int64_t>(hundredthsOfMm * pixels / millimetres / 100, kMaxObjectSide));
+    return static_cast<int>(
+        std::min<std::int64_t>(hundredthsOfMm * pixels / millimetres / 100, kMaxObjectSide));
 }
 
 SIZE ToPixels(std::int64_t width, std::int64_t height, const ScreenSize& screen) {
@@ -26,8 +27,9 @@ SIZE ToPixels(std::int64_t width, std::int64_t height, const ScreenSize& screen)
 
 SIZE SizeFromProportion(int width, int height, const ScreenSize& screen) {
     constexpr std::int64_t kNominalHundredths = kNominalSide * 100;
-    const std::int64_t scale = std::min(screen.millimetres.cx * kNominalHundredths / screen.pixels.cx / width,
-                                        screen.millimetres.cy * kNominalHundredths / screen.pixels.cy / height);
+    const std::int64_t scale =
+        std::min(screen.millimetres.cx * kNominalHundredths / screen.pixels.cx / width,
+                 screen.millimetres.cy * kNominalHundredths / screen.pixels.cy / height);
     const SIZE size = ToPixels(width * scale, height * scale, screen);
 
     // The scale is a whole number, which is too coarse for large extents.

@@ -46,12 +46,13 @@ void DrawAxisLabels(const GraphCanvas& canvas, POINT ticksEnd) {
     SetTextColor(hDC, graph.labelCol);
     if (const GraphText& label = layout.valueLabel; label.Shown()) {
         SelectObject(hDC, layout.fonts.label);
-        TextOut(hDC, layout.plot.left + graph.xRange / 2 - label.width / 2, ticksEnd.y + kTextGap, label.text);
+        TextOut(hDC, layout.plot.left + graph.xRange / 2 - label.width / 2, ticksEnd.y + kTextGap,
+                label.text);
     }
     if (const GraphText& label = layout.gradeLabel; label.Shown()) {
         const TurnedFont upward(hDC, layout.fonts.label, 90);
-        TextOut(hDC, ticksEnd.x - label.height - kTextGap, layout.plot.top + graph.yRange / 2 + label.width / 2,
-                label.text);
+        TextOut(hDC, ticksEnd.x - label.height - kTextGap,
+                layout.plot.top + graph.yRange / 2 + label.width / 2, label.text);
     }
 }
 

@@ -38,7 +38,8 @@ double Escapement(const Slope& slope) {
 }
 
 // Filled with a colour, or else only outlined.
-void DrawPanel(const GraphCanvas& canvas, const std::array<Point3D, 4>& corners, std::optional<COLORREF> fill) {
+void DrawPanel(const GraphCanvas& canvas, const std::array<Point3D, 4>& corners,
+               std::optional<COLORREF> fill) {
     std::vector<POINT> outline;
     for (const Point3D corner : corners) outline.push_back(Render3D(canvas.layout.view, corner));
     outline.push_back(outline.front());
@@ -69,7 +70,8 @@ Tick DrawTick(const GraphCanvas& canvas, Point3D from, int dx, int dz) {
 void DrawValueTicks(const GraphCanvas& canvas, const Sides& sides) {
     const GraphLayout& layout = canvas.layout;
     for (const ValueTick& tick : GetValueTicks(canvas)) {
-        const POINT end = DrawTick(canvas, {tick.x, layout.plot.bottom, sides.nearZ}, 0, sides.towardZ * tick.length).end;
+        const POINT end =
+            DrawTick(canvas, {tick.x, layout.plot.bottom, sides.nearZ}, 0, sides.towardZ * tick.length).end;
         if (tick.label.empty()) continue;
         const double half = TickLabelWidth(layout, tick.label) / 2.0;
         TextOut(canvas.hDC, end.x - ToCoordinate(half * sides.axis.c),
@@ -114,8 +116,8 @@ void DrawLegend(const GraphCanvas& canvas, const Sides& sides) {
         const POINT at = end.x > start.x ? POINT{end.x + kLabelGap, end.y}
                                          : POINT{end.x - ToCoordinate(line.wName * c) - kLabelGap,
                                                  end.y - ToCoordinate(line.wName * s)};
-        TextOut(hDC, at.x + ToCoordinate(layout.LegendHt * s / 2), at.y - ToCoordinate(layout.LegendHt * c / 2),
-                TextOf(line.hName));
+        TextOut(hDC, at.x + ToCoordinate(layout.LegendHt * s / 2),
+                at.y - ToCoordinate(layout.LegendHt * c / 2), TextOf(line.hName));
     }
 }
 
@@ -130,22 +132,26 @@ void DrawValueLabel(const GraphCanvas& canvas, const Sides& sides) {
     const auto& [hDC, layout, graph, sheet] = canvas;
     const auto [angle, c, s] = sides.axis;
     const GraphText& label = layout.valueLabel;
-    const POINT middle = Render3D(layout.view, {(layout.plot.left + layout.plot.right) / 2, layout.plot.bottom, sides.nearZ});
+    const POINT middle =
+        Render3D(layout.view, {(layout.plot.left + layout.plot.right) / 2, layout.plot.bottom, sides.nearZ});
     const int off = label.height / 2 + TickClearance(sides, graph.attr.Any(GraphAttr::ValueTicks),
                                                      graph.attr.Any(GraphAttr::ValueLabels), layout.NmHt);
     const double half = label.width / 2.0;
     const TurnedFont font(hDC, layout.fonts.label, Escapement(sides.axis));
-    TextOut(hDC, middle.x - ToCoordinate(off * s + half * c), middle.y + ToCoordinate(off * c - half * s), label.text);
+    TextOut(hDC, middle.x - ToCoordinate(off * s + half * c), middle.y + ToCoordinate(off * c - half * s),
+            label.text);
 }
 
 void DrawGradeLabel(const GraphCanvas& canvas, const Sides& sides) {
     const auto& [hDC, layout, graph, sheet] = canvas;
     const GraphText& label = layout.gradeLabel;
     const POINT foot = Render3D(layout.view, {sides.farX, layout.plot.bottom, sides.nearZ});
-    const POINT middle = Render3D(layout.view, {sides.farX, (layout.plot.bottom + layout.plot.top) / 2, sides.nearZ});
+    const POINT middle =
+        Render3D(layout.view, {sides.farX, (layout.plot.bottom + layout.plot.top) / 2, sides.nearZ});
     const Slope axis = SlopeBetween(foot, middle);
     const int off = (sides.gradesRight ? label.height / 2 : label.height) +
-                    TickClearance(sides, graph.attr.Any(GraphAttr::GradeTicks), graph.attr.Any(GraphAttr::GradeLabels), layout.TickWd);
+                    TickClearance(sides, graph.attr.Any(GraphAttr::GradeTicks),
+                                  graph.attr.Any(GraphAttr::GradeLabels), layout.TickWd);
     const double half = label.width / 2.0;
 
     // It always reads upward.

@@ -30,7 +30,8 @@ std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas) {
     for (const AxisTick& tick : axis.ticks) {
         const bool labelled = tick.labelled && graph.attr.Any(GraphAttr::ValueLabels);
         ticks.push_back({canvas.layout.plot.left + ToCoordinate((tick.value - chart.XMin) * chart.XScale),
-                         tick.labelled ? kLongTick : kShortTick, labelled ? ValueText(tick.shown, format) : ""});
+                         tick.labelled ? kLongTick : kShortTick,
+                         labelled ? ValueText(tick.shown, format) : ""});
     }
     return ticks;
 }
@@ -46,7 +47,8 @@ void DrawSegment(HDC hDC, POINT from, POINT to) {
 
 HPEN CreateLinePen(const FZGRAPH& graph, int slot) {
     const bool outline = graph.lattr[slot].Any(LineAttr::Outline);
-    return CreatePen(graph.penStyle[slot], graph.penWidth[slot], outline ? graph.lineCol[slot] : graph.fillCol[slot]);
+    return CreatePen(graph.penStyle[slot], graph.penWidth[slot],
+                     outline ? graph.lineCol[slot] : graph.fillCol[slot]);
 }
 
 TurnedFont::TurnedFont(HDC hDC, HFONT font, double degrees)
@@ -57,5 +59,6 @@ void DrawTitle(const GraphCanvas& canvas, int y) {
     if (!layout.title.Shown()) return;
     SelectObject(canvas.hDC, layout.fonts.title);
     SetTextColor(canvas.hDC, canvas.graph.titleCol);
-    TextOut(canvas.hDC, (layout.rGraph.left + layout.rGraph.right) / 2 - layout.title.width / 2, y, layout.title.text);
+    TextOut(canvas.hDC, (layout.rGraph.left + layout.rGraph.right) / 2 - layout.title.width / 2, y,
+            layout.title.text);
 }

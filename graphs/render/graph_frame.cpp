@@ -136,8 +136,8 @@ RECT BoxFrame(const GraphLayout& layout, const FZGRAPH& graph) {
 }  // namespace
 
 Slope SlopeBetween(POINT from, POINT to) {
-    const double angle =
-        to.x == from.x ? std::numbers::pi / 2 : std::atan(static_cast<double>(to.y - from.y) / (to.x - from.x));
+    const double angle = to.x == from.x ? std::numbers::pi / 2
+                                        : std::atan(static_cast<double>(to.y - from.y) / (to.x - from.x));
     return {angle, std::cos(angle), std::sin(angle)};
 }
 

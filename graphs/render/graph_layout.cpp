@@ -11,7 +11,7 @@
 #include "graphs/render/view_case.h"
 #include "platform/gdi.h"
 #include "platform/text.h"
-#include "ui/format/font_list.h"
+#include "ui/format/format_commands.h"
 
 namespace {
 
@@ -97,9 +97,11 @@ void PlacePlot(const SHEET* sheet, const FZGRAPH& graph, GraphLayout& layout) {
     const ValueLimits limits = GetFzGrfLimits(sheet, graph);
     ScaleChart(chart, left, limits.min, limits.max);
 
-    // Rounding puts the last value within a unit of the axis' end, unless the range is too narrow for a double.
+    // Rounding puts the last value within a unit of the axis' end, unless the range is too narrow for a
+    // double.
     const int end = left + chart.XRange;
-    layout.plot = {left, chart.YOff, std::clamp(ChartX(chart, limits.max), end - 1, end + 1), BaseLine(chart)};
+    layout.plot = {left, chart.YOff, std::clamp(ChartX(chart, limits.max), end - 1, end + 1),
+                   BaseLine(chart)};
 
     if (graph.attr.Any(GraphAttr::ThreeD)) {
         layout.Depth = BoxDepth(graph);

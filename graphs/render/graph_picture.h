@@ -1,5 +1,6 @@
-// Recording a fuzzy graph as a metafile, which sets its own mapping and so fills whatever viewport it is played
-// in. The caller deletes the picture. SizeFuzzyGraph and GraphToMFBlock are declared in the host files.
+// Recording a fuzzy graph as a metafile, which sets its own mapping and so fills whatever viewport it is
+// played in. The caller deletes the picture. SizeFuzzyGraph and GraphToMFBlock are declared in the host
+// files.
 #pragma once
 
 #include "graphs/host.h"

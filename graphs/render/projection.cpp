@@ -8,7 +8,8 @@
 
 Projection Scale3D(const Box3D& box) {
     const auto [first, last] = box;
-    const int longest = std::max({std::abs(last.x - first.x), std::abs(last.y - first.y), std::abs(last.z - first.z)});
+    const int longest =
+        std::max({std::abs(last.x - first.x), std::abs(last.y - first.y), std::abs(last.z - first.z)});
     return {.xC = (first.x + last.x) / 2.0,
             .yC = (first.y + last.y) / 2.0,
             .zC = (first.z + last.z) / 2.0,

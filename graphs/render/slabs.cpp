@@ -7,8 +7,8 @@
 
 namespace {
 
-// A membership function at one depth, projected: the base line under its first point, its points, and the base
-// line under its last.
+// A membership function at one depth, projected: the base line under its first point, its points, and the
+// base line under its last.
 using Face = std::vector<POINT>;
 
 Face ProjectFace(const GraphLayout& layout, const FuzNum* value, int depth) {
@@ -36,8 +36,8 @@ void RibbonMShip(HDC hDC, const Face& a, const Face& b, Flags<LineAttr> style, b
     }
 }
 
-// Seen nearly edge-on, either face, both or neither may be turned to the viewer. One is, when its near end and
-// the other face lie on the same side of its far end.
+// Seen nearly edge-on, either face, both or neither may be turned to the viewer. One is, when its near end
+// and the other face lie on the same side of its far end.
 bool FacesViewer(const Face& face, const Face& other, bool revSegs) {
     const int start = (revSegs ? face.back() : face.front()).x;
     const int end = (revSegs ? face.front() : face.back()).x;
@@ -66,8 +66,10 @@ void Do3DLine(const GraphCanvas& canvas, int slot, const ViewCase& view) {
     if (view.frontSegs) FaceMShip(hDC, nearFace, faceBrush, style);
     SelectObject(hDC, ribbonBrush);
     RibbonMShip(hDC, first, second, style, view.revSegs);
-    if (view.frontSegs && FacesViewer(farFace, nearFace, view.revSegs)) FaceMShip(hDC, farFace, faceBrush, style);
-    if (!view.frontSegs || FacesViewer(nearFace, farFace, view.revSegs)) FaceMShip(hDC, nearFace, faceBrush, style);
+    if (view.frontSegs && FacesViewer(farFace, nearFace, view.revSegs))
+        FaceMShip(hDC, farFace, faceBrush, style);
+    if (!view.frontSegs || FacesViewer(nearFace, farFace, view.revSegs))
+        FaceMShip(hDC, nearFace, faceBrush, style);
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ ViewAngles GraphAngles(const FZGRAPH& graph) {
     return {graph.alpha, graph.beta, graph.gamma, std::abs(graph.persp), graph.persp < 0};
 }
 
+void SetGraphAngles(FZGRAPH& graph, const ViewAngles& angles) {
+    graph.alpha = angles.alpha;
+    graph.beta = angles.beta;
+    graph.gamma = angles.gamma;
+    graph.persp = angles.no_persp ? -angles.persp : angles.persp;
+}
+
 int SlabDepth(const FZGRAPH& graph, int slot) {
     return DepthOfLines(graph, slot) + graph.sep[slot];
 }

@@ -15,6 +15,7 @@ ViewCase GetViewCase(const FZGRAPH& graph);
 
 // The view that a graph stores, with its tilt as stored.
 ViewAngles GraphAngles(const FZGRAPH& graph);
+void SetGraphAngles(FZGRAPH& graph, const ViewAngles& angles);
 
 // Where a line's slab begins. Every line takes its gap and its thickness, hidden or not.
 int SlabDepth(const FZGRAPH& graph, int slot);

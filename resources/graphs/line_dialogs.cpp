@@ -52,24 +52,29 @@ void AddStyleRow(DialogTemplate& dialog, int slot) {
     const bool all = slot == kSlots;
     const int y = all ? kAllLinesY : kFirstSlotY + slot * kSlotHeight;
     const auto box = [&](int column, LineBoxIds ids) -> ControlTemplate {
-        return {all ? ThreeState : AutoCheckBox, all ? ids.all : ids.slot0 + slot, "", {ColumnX(column) + 9, y, 12, 10}};
+        return {all ? ThreeState : AutoCheckBox,
+                all ? ids.all : ids.slot0 + slot,
+                "",
+                {ColumnX(column) + 9, y, 12, 10}};
     };
     const auto swatch = [&](int column, LineSwatchIds ids) {
         return HiddenFrame(all ? ids.allFrame : ids.frame0 + slot, {ColumnX(column) + 4, y, 20, 10});
     };
-    AddControls(dialog, {
-                            {Label, all ? kLinesAllLabel : kLinesSource0 + slot, all ? "All Lines:" : "", {8, y + 1, 46, 9}},
-                            box(0, kLinesPoints),
-                            box(1, kLinesOutline),
-                            swatch(2, kLinesLineColour),
-                            swatch(3, kLinesPen),
-                            box(4, kLinesFill),
-                            swatch(5, kLinesFillColour),
-                            swatch(6, kLinesFillBrush),
-                            box(7, kLinesRibbon),
-                            swatch(8, kLinesRibbonColour),
-                            swatch(9, kLinesRibbonBrush),
-                        });
+    AddControls(
+        dialog,
+        {
+            {Label, all ? kLinesAllLabel : kLinesSource0 + slot, all ? "All Lines:" : "", {8, y + 1, 46, 9}},
+            box(0, kLinesPoints),
+            box(1, kLinesOutline),
+            swatch(2, kLinesLineColour),
+            swatch(3, kLinesPen),
+            box(4, kLinesFill),
+            swatch(5, kLinesFillColour),
+            swatch(6, kLinesFillBrush),
+            box(7, kLinesRibbon),
+            swatch(8, kLinesRibbonColour),
+            swatch(9, kLinesRibbonBrush),
+        });
 }
 
 DialogTemplate LinesDialog() {

@@ -169,5 +169,6 @@ DialogTemplate ResizeDialog() {
 }  // namespace
 
 std::vector<DialogTemplate> GraphObjectDialogs() {
-    return {GraphDialog(), PictureDialog(), LabelsDialog(), OrientationDialog(), AspectDialog(), ResizeDialog()};
+    return {GraphDialog(),       PictureDialog(), LabelsDialog(),
+            OrientationDialog(), AspectDialog(),  ResizeDialog()};
 }
