@@ -4,8 +4,8 @@
 
 #include "platform/types.h"
 
-bool InitColCtrl(HINSTANCE hInstance);
-void KillColCtrl(HINSTANCE hInstance);
+bool InitColCtrl();
+void KillColCtrl();
 
 // The patterns of the fill styles; they exist from InitColCtrl to KillColCtrl.
 extern HBITMAP Ck1BM, Ck2BM, Ck3BM, Ck4BM, Ck5BM;

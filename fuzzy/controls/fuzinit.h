@@ -7,5 +7,5 @@
 extern HFONT gFont;
 
 // Also gives the memory manager its message boxes. Call it after InitGMem and before InitColCtrl.
-bool InitQuenlide(HINSTANCE hInstance);
-bool CloseQuenlide(HINSTANCE hInstance);
+bool InitQuenlide();
+void CloseQuenlide();

@@ -1,7 +1,6 @@
 // The ticks of a value axis, for numbers and for dates.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/attr.h"
@@ -42,6 +41,3 @@ struct AxisTicks {
 
 // Every tick of an axis by TickSize or, for `dates`, by DTTickSize. None when the range is not finite.
 AxisTicks ValueAxisTicks(double Min, double Max, bool dates);
-
-// A value as a date and time or as a number, whichever the format asks for.
-std::string ValueText(double value, const NMATTR& format);
