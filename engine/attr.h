@@ -114,3 +114,14 @@ constexpr void SetNumberGroup(QKATTR& attr, const NMATTR& group) {
     attr.timfmt = group.timfmt;
     attr.datfmt = group.datfmt;
 }
+
+// The format for the values of a fuzzy number, which a fixed count of decimals could make all the same.
+constexpr NMATTR UnroundedFormat(NMATTR format) {
+    constexpr Flags<NumFmt> kRounding = NumFmt::Integer | NumFmt::Fixed;
+    constexpr std::int8_t kDigits = 6;
+    if (format.numfmt.Any(kRounding)) {
+        format.numfmt = (format.numfmt & ~kRounding) | NumFmt::General;
+        format.numsig = kDigits;
+    }
+    return format;
+}

@@ -7,6 +7,7 @@
 #include "resources/ids/formats.h"
 #include "resources/ids/formulas.h"
 #include "resources/ids/frame.h"
+#include "resources/ids/go_to.h"
 #include "resources/ids/graphs.h"
 #include "resources/ids/help.h"
 #include "resources/ids/links.h"

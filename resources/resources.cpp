@@ -6,7 +6,7 @@ void LoadResources() {
     static bool loaded = false;
     if (std::exchange(loaded, true)) return;
     for (const auto tables :
-         {ClipboardResources, FileResources, FormatResources, FormulaResources, FrameResources,
+         {ClipboardResources, FileResources, FormatResources, FormulaResources, FrameResources, GoToResources,
           GraphResources, HelpResources, LinkResources, MenuResources, PrefsResources, PrintResources,
           SheetResources, StringResources, SwatchResources, ViewResources}) {
         AddResources(tables());

@@ -11,6 +11,7 @@ ResourceSet FileResources();
 ResourceSet FormatResources();
 ResourceSet FormulaResources();
 ResourceSet FrameResources();
+ResourceSet GoToResources();
 ResourceSet GraphResources();
 ResourceSet HelpResources();
 ResourceSet LinkResources();

@@ -9,41 +9,53 @@ namespace {
 using enum ControlKind;
 
 DialogTemplate PointDialog() {
-    return {kPointDialog, "Edit Point", 140, 68, {
-        {Label, kNoId, "Value:", {7, 10, 28, 9}},
-        {Edit, kPointValueEdit, "", {38, 8, 95, 13}},
-        {Label, kNoId, "Belief:", {7, 27, 28, 9}},
-        {Edit, kPointBeliefEdit, "", {38, 25, 95, 13}},
-        {DefPushButton, IDOK, "Ok", {21, 47, 45, 14}},
-        {PushButton, IDCANCEL, "Cancel", {74, 47, 45, 14}},
-    }};
+    return {kPointDialog,
+            "Edit Point",
+            140,
+            68,
+            {
+                {Label, kNoId, "Value:", {7, 10, 28, 9}},
+                {Edit, kPointValueEdit, "", {38, 8, 95, 13}},
+                {Label, kNoId, "Belief:", {7, 27, 28, 9}},
+                {Edit, kPointBeliefEdit, "", {38, 25, 95, 13}},
+                {DefPushButton, IDOK, "Ok", {21, 47, 45, 14}},
+                {PushButton, IDCANCEL, "Cancel", {74, 47, 45, 14}},
+            }};
 }
 
 DialogTemplate FuzzifyDialog() {
-    return {kFuzzifyDialog, "Form a Fuzzy Number", 192, 84, {
-        {Label, kNoId, "Low:", {7, 14, 24, 9}},
-        {Edit, kFuzzifyLowEdit, "", {33, 12, 95, 13}},
-        {Label, kNoId, "Best:", {7, 37, 24, 9}},
-        {Edit, kFuzzifyBestEdit, "", {33, 35, 95, 13}},
-        {Label, kNoId, "High:", {7, 60, 24, 9}},
-        {Edit, kFuzzifyHighEdit, "", {33, 58, 95, 13}},
-        {DefPushButton, IDOK, "Ok", {137, 7, 48, 14}},
-        {PushButton, IDCANCEL, "Cancel", {137, 24, 48, 14}},
-        {PushButton, kAdjustButton, "Adjust...", {137, 46, 48, 14}},
-        {PushButton, kGalleryButton, "Gallery...", {137, 63, 48, 14}},
-    }};
+    return {kFuzzifyDialog,
+            "Form a Fuzzy Number",
+            192,
+            84,
+            {
+                {Label, kNoId, "Low:", {7, 14, 24, 9}},
+                {Edit, kFuzzifyLowEdit, "", {33, 12, 95, 13}},
+                {Label, kNoId, "Best:", {7, 37, 24, 9}},
+                {Edit, kFuzzifyBestEdit, "", {33, 35, 95, 13}},
+                {Label, kNoId, "High:", {7, 60, 24, 9}},
+                {Edit, kFuzzifyHighEdit, "", {33, 58, 95, 13}},
+                {DefPushButton, IDOK, "Ok", {137, 7, 48, 14}},
+                {PushButton, IDCANCEL, "Cancel", {137, 24, 48, 14}},
+                {PushButton, kAdjustButton, "Adjust...", {137, 46, 48, 14}},
+                {PushButton, kGalleryButton, "Gallery...", {137, 63, 48, 14}},
+            }};
 }
 
 DialogTemplate GalleryDialog() {
-    return {kShapeGalleryDialog, "Fuzzy Number Gallery", 192, 102, {
-        {Label, kNoId, "Low:", {7, 62, 20, 9}, WS_GROUP},
-        {Edit, kGalleryLowEdit, "", {28, 60, 63, 13}},
-        {Label, kNoId, "High:", {100, 62, 21, 9}},
-        {Edit, kGalleryHighEdit, "", {122, 60, 63, 13}},
-        {DefPushButton, IDOK, "OK", {17, 81, 48, 14}},
-        {PushButton, IDCANCEL, "Cancel", {72, 81, 48, 14}},
-        {PushButton, kAdjustButton, "Adjust...", {127, 81, 48, 14}},
-    }};
+    return {kShapeGalleryDialog,
+            "Fuzzy Number Gallery",
+            192,
+            102,
+            {
+                {Label, kNoId, "Low:", {7, 62, 20, 9}, WS_GROUP},
+                {Edit, kGalleryLowEdit, "", {28, 60, 63, 13}},
+                {Label, kNoId, "High:", {100, 62, 21, 9}},
+                {Edit, kGalleryHighEdit, "", {122, 60, 63, 13}},
+                {DefPushButton, IDOK, "OK", {17, 81, 48, 14}},
+                {PushButton, IDCANCEL, "Cancel", {72, 81, 48, 14}},
+                {PushButton, kAdjustButton, "Adjust...", {127, 81, 48, 14}},
+            }};
 }
 
 // A membership function on its base line. Both coordinates of a point run from 0 to 1.

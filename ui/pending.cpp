@@ -2,7 +2,6 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 #include "ui/host.h"
-[[gnu::weak]] bool GetFzNum(HWND hwnd, SHEET* sheet, int row, int col) { return {}; }
 [[gnu::weak]] std::optional<int> InGraphic(HWND hwnd, const SHEET* sheet, POINT point) { return {}; }
 [[gnu::weak]] std::optional<RECT> GetGraphCells(HWND hwnd, const SHEET* sheet, int gIndx) { return {}; }
 [[gnu::weak]] void ActiveGraph(HWND hwnd, HDC hDC, const SHEET* sheet, int gIndx) {  }

@@ -104,7 +104,7 @@ HWND NewSwatch(HWND hDlg, int itmFrame, int itmNew, const Swatch& swatch) {
 bool InitColCtrl() {
     for (const SwatchKind kind : kKinds) {
         const WNDCLASS swatchClass{
-            .name = ClassName(kind), .proc = SwatchProc, .style = CS_DBLCLKS, .background = COLOR_DIALOG};
+            .name = ClassName(kind), .proc = SwatchProc, .style = CS_DBLCLKS, .background = COLOR_BTNFACE};
         if (!RegisterClass(swatchClass)) return false;
     }
     for (const auto& pattern : kPatterns) *pattern.bitmap = LoadBitmap(pattern.name);
@@ -118,7 +118,8 @@ void KillColCtrl() {
 
 HBRUSH CreateStyleBrush(int BrushStyle, COLORREF FillColor) {
     if (BrushStyle == kFillSolid) return CreateSolidBrush(FillColor);
-    if (BrushStyle >= HS_HORIZONTAL && BrushStyle <= HS_DIAGCROSS) return CreateHatchBrush(BrushStyle, FillColor);
+    if (BrushStyle >= HS_HORIZONTAL && BrushStyle <= HS_DIAGCROSS)
+        return CreateHatchBrush(BrushStyle, FillColor);
     for (const auto& pattern : kPatterns) {
         if (pattern.style == BrushStyle) return CreatePatternBrush(*pattern.bitmap);
     }

@@ -73,7 +73,8 @@ void AcceptPen(HWND hDlg, Picker& picker) {
 bool PenPickerProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     Picker& picker = DialogState<Picker>(hDlg);
     if (message == WM_INITDIALOG) {
-        for (const PickerCell& cell : picker.cells) NewPenCtrl(hDlg, cell.frameId, cell.id, cell.style, 0, true);
+        for (const PickerCell& cell : picker.cells)
+            NewPenCtrl(hDlg, cell.frameId, cell.id, cell.style, 0, true);
         SetDlgItemInt(hDlg, kPenWidthEdit, picker.width);
         SelectCell(hDlg, picker, picker.style);
     } else if (message != WM_COMMAND) {

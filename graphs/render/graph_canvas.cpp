@@ -1,6 +1,7 @@
 // What the flat and the three-dimensional form of a graph draw alike.
 #include "graphs/render/graph_canvas.h"
 
+#include "engine/text/number_text.h"
 #include "graphs/views/ticks.h"
 #include "platform/text.h"
 
@@ -31,7 +32,7 @@ std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas) {
         const bool labelled = tick.labelled && graph.attr.Any(GraphAttr::ValueLabels);
         ticks.push_back({canvas.layout.plot.left + ToCoordinate((tick.value - chart.XMin) * chart.XScale),
                          tick.labelled ? kLongTick : kShortTick,
-                         labelled ? ValueText(tick.shown, format) : ""});
+                         labelled ? FormatValue(tick.shown, format) : ""});
     }
     return ticks;
 }

@@ -23,7 +23,8 @@ constexpr int kMonthLength = 30;
 constexpr int kMaxStepsBack = 32;
 
 constexpr auto kYearLabel = DateFmt::Show | DateFmt::Words | DateFmt::Year;
-constexpr auto kMonthLabel = DateFmt::Show | DateFmt::Slashes | DateFmt::Year | DateFmt::Month | DateFmt::ShortYear;
+constexpr auto kMonthLabel =
+    DateFmt::Show | DateFmt::Slashes | DateFmt::Year | DateFmt::Month | DateFmt::ShortYear;
 constexpr auto kMinuteLabel = TimeFmt::Show | TimeFmt::Hours | TimeFmt::Minutes | TimeFmt::Clock24;
 
 constexpr Scale kScales[] = {
@@ -36,7 +37,8 @@ constexpr Scale kScales[] = {
 };
 
 const Scale& ScaleFor(double span) {
-    return *std::find_if(kScales, std::end(kScales) - 1, [&](const Scale& scale) { return span > scale.spanAbove; });
+    return *std::find_if(kScales, std::end(kScales) - 1,
+                         [&](const Scale& scale) { return span > scale.spanAbove; });
 }
 
 // Steps are whole multiples or whole fractions of their unit.

@@ -42,7 +42,8 @@ Limits WithLeastSpan(Limits limits, bool dates) {
     const double middle = std::midpoint(limits.low, limits.high);
     const double span = limits.high - limits.low;
     const auto around = [](double value, double half) { return Limits{value - half, value + half}; };
-    if (std::fabs(middle) <= kFuzEpsilon) return span < 2 * kLeastHalfSpan ? around(0, kLeastHalfSpan) : limits;
+    if (std::fabs(middle) <= kFuzEpsilon)
+        return span < 2 * kLeastHalfSpan ? around(0, kLeastHalfSpan) : limits;
     if (dates) return span < 2 * oneMinute ? around(middle, oneMinute + 10 * oneSecond) : limits;
     const bool narrow = std::fabs(span / middle) < 2 * kLeastHalfSpan;
     return narrow ? around(middle, std::fabs(middle) * kLeastHalfSpan) : limits;

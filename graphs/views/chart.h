@@ -10,12 +10,12 @@
 // In the logical units of the caller's context.
 struct ChartRequest {
     HFONT font;
-    NMATTR nAttr;                   // of the value labels
-    POINT corner{10, 10};           // of the chart's box
+    NMATTR nAttr;          // of the value labels
+    POINT corner{10, 10};  // of the chart's box
     bool ShowPts = true;
-    double MinX = 0, MaxX = 0;      // both 0, or in the wrong order, for limits that suit the number
+    double MinX = 0, MaxX = 0;  // both 0, or in the wrong order, for limits that suit the number
     int RangeX = 250, RangeY = 100;
-    std::string_view Msg;           // a caption
+    std::string_view Msg;  // a caption
 };
 
 struct Chart {

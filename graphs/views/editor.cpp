@@ -62,7 +62,8 @@ void StepSelection(Editor& editor, int step) {
 void InsertMidpoint(Editor& editor) {
     if (editor.selNdx == editor.LastIndex()) return;
     const auto [from, to] = SegmentOf(editor.gFzAdj1, *editor.selNdx);
-    InsertPoint(editor, *editor.selNdx, {std::midpoint(from.MShip, to.MShip), std::midpoint(from.Value, to.Value)});
+    InsertPoint(editor, *editor.selNdx,
+                {std::midpoint(from.MShip, to.MShip), std::midpoint(from.Value, to.Value)});
 }
 
 void OnPointKey(Editor& editor, int key) {
@@ -98,7 +99,8 @@ int FakeDialogBox(HWND hFzAdj) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (msg.hwnd == hFzAdj && msg.message == WM_COMMAND && msg.wParam == kCmdEndEditor) return LOWORD(msg.lParam);
+        if (msg.hwnd == hFzAdj && msg.message == WM_COMMAND && msg.wParam == kCmdEndEditor)
+            return LOWORD(msg.lParam);
         TranslateMessage(msg);
         DispatchMessage(msg);
     }

@@ -40,7 +40,8 @@ std::optional<int> SegmentNear(const Editor& editor, POINT at) {
     const ChartTransform& chart = editor.chart.transform;
     if (at.y < chart.YOff - kReach || at.y > BaseLine(chart) + kReach) return std::nullopt;
     for (int k = 0; k + 1 < std::ssize(points); ++k) {
-        if (SpansColumn(points[k], points[k + 1], at.x) && IsNearSegment(points[k], points[k + 1], at)) return k;
+        if (SpansColumn(points[k], points[k + 1], at.x) && IsNearSegment(points[k], points[k + 1], at))
+            return k;
     }
     return std::nullopt;
 }
@@ -57,7 +58,8 @@ POINT HoldDraggedPoint(const Editor& editor, POINT at) {
     const ChartTransform& chart = editor.chart.transform;
     if (index > 0) at.x = std::max(at.x, editor.xPtLst[index - 1].x + 1);
     if (index < editor.LastIndex()) at.x = std::min(at.x, editor.xPtLst[index + 1].x - 1);
-    if (const double value = GetVal(editor, at.x); editor.nAttr.numfmt.Any(NumFmt::DateTime) && !IsValidSerial(value)) {
+    if (const double value = GetVal(editor, at.x);
+        editor.nAttr.numfmt.Any(NumFmt::DateTime) && !IsValidSerial(value)) {
         at.x = ChartX(chart, std::clamp(value, 0.0, kLastSerial));
     }
     at.y = editor.IsEndPoint(index) ? BaseLine(chart) : std::clamp(at.y, chart.YOff, BaseLine(chart));

@@ -40,7 +40,8 @@ void ShowValMS(HDC hDC, const Editor& editor) {
     const RECT& box = editor.chart.box;
     RECT row{box.right, box.top + height, GetClientRect(editor.hFzAdj).right, box.top + 2 * height};
     for (const std::string& text : rows) {
-        ExtTextOut(hDC, row.left + std::max(0, (width - GetTextExtent(hDC, text).cx) / 2), row.top, row, text);
+        ExtTextOut(hDC, row.left + std::max(0, (width - GetTextExtent(hDC, text).cx) / 2), row.top, row,
+                   text);
         row = OffsetRect(row, 0, height);
     }
 }

@@ -31,8 +31,9 @@ bool IsBlank(const CELL* cell) {
 
 // Shows enough digits, or the whole date and time, to tell the values of a narrow number apart.
 NMATTR EntryFormat(const SHEET* sheet, int row, int col) {
-    NMATTR format = AxisFormat(GetCellNumFmt(sheet, row, col));
-    format.datfmt = DateFmt::Show | DateFmt::Slashes | DateFmt::Year | DateFmt::Month | DateFmt::Day | DateFmt::ShortYear;
+    NMATTR format = UnroundedFormat(GetCellNumFmt(sheet, row, col));
+    format.datfmt =
+        DateFmt::Show | DateFmt::Slashes | DateFmt::Year | DateFmt::Month | DateFmt::Day | DateFmt::ShortYear;
     format.timfmt = TimeFmt::Show | TimeFmt::Hours | TimeFmt::Minutes | TimeFmt::Seconds | TimeFmt::Clock24;
     return format;
 }
@@ -128,7 +129,8 @@ void MakeFuzzy() {
         GetFzNum(hwnd, sheet, selection->row1, selection->col1);
     } else {
         SetUndo(hwnd, "Fuzzify", false, false);
-        ForEachCell(sheet, selection->Cells(), [&](CELL*, int row, int col) { MakeDefFuzzy(hwnd, sheet, row, col); });
+        ForEachCell(sheet, selection->Cells(),
+                    [&](CELL*, int row, int col) { MakeDefFuzzy(hwnd, sheet, row, col); });
     }
     RepaintSheet(hwnd);
     if (SHEET* current = GetSheet(hwnd)) HCelltoEC(hwnd, current);

@@ -44,7 +44,8 @@ double MovedDate(double serial, DateUnit unit, double amount) {
 
 FuzzyLimits SpreadLimits(double value, bool isDate, const QKPREF& prefs) {
     if (isDate) {
-        return {MovedDate(value, prefs.dt_unit_lo, -prefs.dt_lo), value, MovedDate(value, prefs.dt_unit_hi, prefs.dt_hi)};
+        return {MovedDate(value, prefs.dt_unit_lo, -prefs.dt_lo), value,
+                MovedDate(value, prefs.dt_unit_hi, prefs.dt_hi)};
     }
     return {value - NumberSpread(value, prefs.sn_type_lo, prefs.sn_lo), value,
             value + NumberSpread(value, prefs.sn_type_hi, prefs.sn_hi)};

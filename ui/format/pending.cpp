@@ -19,7 +19,3 @@
 #include "ui/prefs/general_dialog.h"
 [[gnu::weak]] void SetGeneralPrefs(HWND hWnd) {  }
 
-#include "ui/sheet/go_to.h"
-[[gnu::weak]] bool GoToCell(HWND hWnd) { return {}; }
-[[gnu::weak]] int ToBottom(HWND hWnd, const SHEET* sheet, int row) { return {}; }
-[[gnu::weak]] int ToRight(HWND hWnd, const SHEET* sheet, int col) { return {}; }

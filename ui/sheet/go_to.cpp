@@ -13,7 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/paint.h"
 #include "platform/text.h"
-#include "resources/ids/sheet.h"
+#include "resources/ids/go_to.h"
 #include "ui/sheet/address.h"
 
 namespace {
@@ -54,7 +54,8 @@ void ListTargets(HWND hDlg, const SHEET* sheet) {
     const HWND list = GetDlgItem(hDlg, kGoToList);
     ListAddString(list, TLCell);
     ListAddString(list, BRCell);
-    for (const tagQKNAME& entry : ArraySpan(sheet->NamesP, sheet->nNames)) ListAddString(list, TextOf(entry.name));
+    for (const tagQKNAME& entry : ArraySpan(sheet->NamesP, sheet->nNames))
+        ListAddString(list, TextOf(entry.name));
     FocusDlgItem(hDlg, kGoToEdit);
 }
 
