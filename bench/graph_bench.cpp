@@ -11,7 +11,7 @@ namespace {
 // Eight solid slabs, each of a product of fuzzy numbers, with the legend.
 GRAPHIC* MakeFullGraph() {
     for (int row = 1; row <= kMaxGraphLines; ++row)
-        Enter(Sprintf("A%d", row), Sprintf("=FUZZY(%d,%d,%d)*FUZZY(1,2,3)", row, row + 2, row + 5));
+        Enter(Sprintf("A%d", row), Sprintf("=FzGallery(%d,%d,3)*FzGallery(1,3,1)", row, row + 5));
     Select("A1:A8");
     Command(kCmdNewGraph);
     GRAPHIC* graphic = GetGraphic(ActiveSheet(), 0);
