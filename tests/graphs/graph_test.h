@@ -40,6 +40,10 @@ void OnObject(int command, std::function<void(HWND dialog)> script, int gIndx = 
 // Opens the graph dialog, runs `script` on the dialog behind one of its buttons, and confirms the graph dialog.
 void BehindButton(int button, std::function<void(HWND dialog)> script);
 
+inline bool IsEnabled(HWND dialog, int id) {
+    return IsWindowEnabled(GetDlgItem(dialog, id));
+}
+
 // Fills a field, presses a button, expects the refusal with the focus on the field, and puts the old text back.
 void ExpectRefused(HWND dialog, int field, std::string_view text, const std::string& message, int button = IDOK);
 
