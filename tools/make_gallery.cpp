@@ -14,7 +14,8 @@ namespace {
 constexpr int kRibbonBrightness = 75;
 
 COLORREF Shade(COLORREF colour, int percent) {
-    return RGB(GetRValue(colour) * percent / 100, GetGValue(colour) * percent / 100, GetBValue(colour) * percent / 100);
+    return RGB(GetRValue(colour) * percent / 100, GetGValue(colour) * percent / 100,
+               GetBValue(colour) * percent / 100);
 }
 
 void SetBackdrop(FZGRAPH& graph, const Backdrop& backdrop) {
@@ -50,7 +51,8 @@ void SetSlot(FZGRAPH& graph, const StartingTemplate& look, int slot) {
 bool AddSampleLines(FZGRAPH& graph) {
     for (const auto& [low, rise, fall, high] : kSampleValues) {
         const ValueGrade points[] = {{low, 0}, {rise, 1}, {fall, 1}, {high, 0}};
-        if (!AddGraphLine(graph, kNoCell, "") || Failed(PtsToFuz(points, &GraphLines(graph).back()->FzVal))) return false;
+        if (!AddGraphLine(graph, kNoCell, "") || Failed(PtsToFuz(points, &GraphLines(graph).back()->FzVal)))
+            return false;
     }
     return true;
 }

@@ -46,17 +46,6 @@ void InvalidateObject(HWND hwnd, const SHEET* sheet, int gIndx) {
     if (const auto rect = GetGraphRect(hwnd, sheet, gIndx)) InvalidateRect(hwnd, *rect, true);
 }
 
-// Ticks are not at whole numbers, so a format with a fixed number of decimals would mislabel them.
-void TakeNumberFormat(FZGRAPH& graph, const NMATTR& format) {
-    constexpr Flags<NumFmt> kRounding = NumFmt::Integer | NumFmt::Fixed;
-    graph.numfmt = format.numfmt;
-    graph.numdec = format.numdec;
-    if (format.numfmt.Any(kRounding))
-        graph.numfmt = (format.numfmt & ~kRounding) | NumFmt::General;
-    else
-        graph.numsig = format.numsig;
-}
-
 // It starts below and to the right of the cells.
 LooseGraphic MakeGraphOfCells(const SHEET* sheet, const SeleLimits& cells) {
     constexpr int kColumns = 3, kRows = 5;
@@ -64,7 +53,10 @@ LooseGraphic MakeGraphOfCells(const SHEET* sheet, const SeleLimits& cells) {
     FZGRAPH* graph = graphic ? ChkNew<FZGRAPH>("SetFuzzyGraph \t theGraph->pGraph") : nullptr;
     if (!graph) return nullptr;
     *graph = DefaultFzGraph();
-    TakeNumberFormat(*graph, GetCellNumFmt(sheet, cells.row1, cells.col1));
+    const NMATTR format = UnroundedFormat(GetCellNumFmt(sheet, cells.row1, cells.col1));
+    graph->numfmt = format.numfmt;
+    graph->numsig = format.numsig;
+    graph->numdec = format.numdec;
     *graphic = {.type = GraphicType::FuzzyGraph,
                 .attr = GraphicAttr::Border | GraphicAttr::NewGraph | GraphicAttr::DefaultSize,
                 .cell = {std::min(cells.col2 + 1, kMaxCols - 1), std::min(cells.row2 + 1, kMaxRows - 1)},

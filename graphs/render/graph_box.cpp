@@ -124,7 +124,7 @@ void DrawLegend(const GraphCanvas& canvas, const Sides& sides) {
 // How far an axis label keeps off for the axis' ticks, and for tick labels of the given size.
 int TickClearance(const Sides& sides, bool ticks, bool labels, int labelSize) {
     if (!ticks) return 0;
-    return ToCoordinate(sides.towardZ * kLongTick * sides.axis.c) +
+    return ToCoordinate(kLongTick * sides.axis.c) +
            (labels ? ToCoordinate((labelSize + kLabelGap) * sides.axis.c) : 0);
 }
 
@@ -148,7 +148,10 @@ void DrawGradeLabel(const GraphCanvas& canvas, const Sides& sides) {
     const POINT foot = Render3D(layout.view, {sides.farX, layout.plot.bottom, sides.nearZ});
     const POINT middle =
         Render3D(layout.view, {sides.farX, (layout.plot.bottom + layout.plot.top) / 2, sides.nearZ});
-    const Slope axis = SlopeBetween(foot, middle);
+    Slope axis = SlopeBetween(foot, middle);
+
+    // The label goes to the side that the axis leans to, which for an upright one must be the outside.
+    if (foot.x == middle.x && sides.gradesRight) axis.s = -axis.s;
     const int off = (sides.gradesRight ? label.height / 2 : label.height) +
                     TickClearance(sides, graph.attr.Any(GraphAttr::GradeTicks),
                                   graph.attr.Any(GraphAttr::GradeLabels), layout.TickWd);

@@ -99,8 +99,16 @@ TEST_F(GalleryTest, ReaderChecksHeaderVersionCountAndOffsets) {
         BYTE value;
         std::optional<int> groups;
     } cases[] = {
-        {0, 't', 3},      {0, 'X', {}},     {kVersionAt, 9, 3}, {kVersionAt, 8, {}},       {kVersionAt, 20, {}},
-        {kCountAt, 0, 3}, {kCountAt, 8, 8}, {kCountAt, 9, {}},  {kCountAt + 1, 0xFF, {}}, {kFirstOffsetAt + 3, 0x7F, {}},
+        {0, 't', 3},
+        {0, 'X', {}},
+        {kVersionAt, 9, 3},
+        {kVersionAt, 8, {}},
+        {kVersionAt, 20, {}},
+        {kCountAt, 0, 3},
+        {kCountAt, 8, 8},
+        {kCountAt, 9, {}},
+        {kCountAt + 1, 0xFF, {}},
+        {kFirstOffsetAt + 3, 0x7F, {}},
         {kFirstBlockAt + 34 + 96, 9, {}},  // nine lines
         {kFirstBlockAt + 34 + 96, 0, {}},
     };
@@ -114,7 +122,8 @@ TEST_F(GalleryTest, ReaderChecksHeaderVersionCountAndOffsets) {
 TEST_F(GalleryTest, DamagedFilesAreRefusedOrDrawnWithoutHarm) {
     const Bytes whole = StartingGallery();
     const long blocks = LiveBlockCount();
-    for (size_t size = 0; size < whole.size() - 6; size += 211) EXPECT_EQ(GroupsIn(ByteView(whole).first(size)), std::nullopt);
+    for (size_t size = 0; size < whole.size() - 6; size += 211)
+        EXPECT_EQ(GroupsIn(ByteView(whole).first(size)), std::nullopt);
 
     const size_t threeD = ByteReader(whole).At(kFirstOffsetAt + 2 * 82).U32();
     for (size_t at = threeD; at < threeD + 600; ++at) {
@@ -134,7 +143,8 @@ TEST_F(GalleryTest, UnreadableFileIsReportedAndLeavesTheGalleryAlone) {
     EXPECT_FALSE(LoadGallery());
     DeleteFile(path);
     EXPECT_FALSE(LoadGallery());
-    EXPECT_THAT(TakeBoxTexts(), ElementsAre("Error reading file '" + path + "'", "Error opening file '" + path + "'"));
+    EXPECT_THAT(TakeBoxTexts(),
+                ElementsAre("Error reading file '" + path + "'", "Error opening file '" + path + "'"));
 
     EXPECT_TRUE(SaveGallery());
     EXPECT_EQ(ReadWholeFile(path), StartingGallery());
@@ -193,7 +203,8 @@ TEST_F(GalleryTest, InsertedTemplateIsSavedOnRequestAtExitWithItsValues) {
         ClickThumbnail(dialog, 8);
         ClickButton(dialog, kGalleryInsertTemplate);
         ExpectDialog([](HWND question) {
-            ExpectRefused(question, kGroupNameText, std::string(31, 'n'), "Group names are limited to 30 characters");
+            ExpectRefused(question, kGroupNameText, std::string(31, 'n'),
+                          "Group names are limited to 30 characters");
             FillField(question, kGroupNameText, std::string(30, 'n'));
             ClickButton(question, IDOK);
         });
@@ -202,14 +213,16 @@ TEST_F(GalleryTest, InsertedTemplateIsSavedOnRequestAtExitWithItsValues) {
     });
     AnswerBox(IDYES);
     KillGalCtrl(hInst);
-    EXPECT_THAT(TakeBoxTexts(), ElementsAre("The fuzzy graph gallery has been changed.  Save it before closing?"));
+    EXPECT_THAT(TakeBoxTexts(),
+                ElementsAre("The fuzzy graph gallery has been changed.  Save it before closing?"));
 
     ASSERT_TRUE(InitGalCtrl(hInst) && LoadGallery());
     EXPECT_EQ(ProgramGallery().GalGrp[3].name, std::string(30, 'n'));
     ASSERT_NE(Template(4, 8), nullptr);
     const Drawing thumbnail = Thumbnail(*Template(4, 8));
     EXPECT_THAT(thumbnail.texts, IsEmpty());
-    EXPECT_EQ(thumbnail.LinesIn(RGB(255, 0, 0)).size(), 1u) << "the value of A1, which has no negative address";
+    EXPECT_EQ(thumbnail.LinesIn(RGB(255, 0, 0)).size(), 1u)
+        << "the value of A1, which has no negative address";
     EXPECT_EQ(thumbnail.LinesIn(RGB(0, 255, 0)).size(), 1u);
 }
 
@@ -222,7 +235,8 @@ TEST_F(GalleryTest, DeletingAGroupMovesTheLaterOnesDown) {
         ClickButton(dialog, kGalleryPrevious);
         AnswerBox(IDYES);
         ClickButton(dialog, kGalleryDeleteGroup);
-        EXPECT_THAT(TakeBoxTexts(), ElementsAre("Are you sure you want to delete gallery group '- user group 4 -' ?"));
+        EXPECT_THAT(TakeBoxTexts(),
+                    ElementsAre("Are you sure you want to delete gallery group '- user group 4 -' ?"));
         EXPECT_EQ(GetDlgItemText(dialog, kGalleryTitle), "- user group 3 -");
         EXPECT_NE(Template(7, 3), nullptr);
         EXPECT_EQ(Template(8, 3), nullptr);

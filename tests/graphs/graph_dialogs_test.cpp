@@ -27,7 +27,8 @@ TEST_F(GraphDialogs, OkStoresTheSettingsAndUndoTakesThemBack) {
     const int width = Object().width;
     OnObject(kCmdEditObject, [](HWND dialog) {
         EXPECT_FALSE(IsEnabled(dialog, kGraphMinimum) || IsEnabled(dialog, kGraphOrientation));
-        for (const int id : std::vector<int>{kGraphLegend, kGraphManual, kObjectDontPrint}) ClickButton(dialog, id);
+        for (const int id : std::vector<int>{kGraphLegend, kGraphManual, kObjectDontPrint})
+            ClickButton(dialog, id);
         FillField(dialog, kGraphMinimum, "-2.5");
         FillField(dialog, kGraphMaximum, "1e2");
         FillField(dialog, kObjectInset, "4");
@@ -48,7 +49,8 @@ TEST_F(GraphDialogs, BadFieldsAreRefusedAndCancelChangesNothing) {
         ClickButton(dialog, kGraphManual);
         ExpectRefused(dialog, kObjectWidth, "-1", "Invalid Border Width Specified");
         ExpectRefused(dialog, kObjectInset, "32768", "Invalid Border Inset Specified");
-        for (const char* text : {"", "1.5x", "nan"}) ExpectRefused(dialog, kGraphMinimum, text, "Invalid Minimum Specified");
+        for (const char* text : {"", "1.5x", "nan"})
+            ExpectRefused(dialog, kGraphMinimum, text, "Invalid Minimum Specified");
         ExpectRefused(dialog, kGraphMaximum, "inf", "Invalid Maximum Specified");
         ExpectRefused(dialog, kGraphMinimum, "5", "Invalid Limits Specified");
         ClickButton(dialog, IDCANCEL);
@@ -96,8 +98,9 @@ TEST_F(GraphDialogs, HiddenLabelKeepsItsText) {
         ClickButton(dialog, IDOK);
     });
     EXPECT_STREQ(Graph().xLabel, "Cost");
-    EXPECT_THAT(DrawingOf().Texts(), testing::AllOf(testing::Contains("Plan"), testing::Not(testing::Contains("Cost")),
-                                                    testing::Not(testing::Contains("0.5"))));
+    EXPECT_THAT(DrawingOf().Texts(),
+                testing::AllOf(testing::Contains("Plan"), testing::Not(testing::Contains("Cost")),
+                               testing::Not(testing::Contains("0.5"))));
     EXPECT_EQ(Graph().wallCol, RGB(1, 2, 3));
     EXPECT_EQ(Graph().titleFont, 1);
 }
@@ -191,13 +194,15 @@ TEST_F(GraphDialogs, ResizedPictureReturnsToItsDefaultSize) {
 
 bool IsShown(HWND dialog, int id) {
     const HWND control = GetDlgItem(dialog, id);
-    return IsWindowVisible(control) && UnionRect(GetClientRect(dialog), GetChildRect(control)) == GetClientRect(dialog);
+    return IsWindowVisible(control) &&
+           UnionRect(GetClientRect(dialog), GetChildRect(control)) == GetClientRect(dialog);
 }
 
 TEST_F(GraphDialogs, LineDialogOpensCompactAndKeepsChoicesWhenItGrows) {
     BehindButton(kGraphLineFormat, [](HWND dialog) {
         EXPECT_TRUE(IsShown(dialog, kLinesFillBrush.slot0 + 2) && IsShown(dialog, IDCANCEL));
-        for (const int id : {kLinesFill.slot0 + 3, kLinesRibbon.slot0, kLinesFill.all}) EXPECT_FALSE(IsShown(dialog, id));
+        for (const int id : {kLinesFill.slot0 + 3, kLinesRibbon.slot0, kLinesFill.all})
+            EXPECT_FALSE(IsShown(dialog, id));
         ClickButton(dialog, kLinesFill.slot0 + 1);
         ExpectDialog([](HWND full) {
             EXPECT_TRUE(IsShown(full, kLinesRibbonBrush.slot0 + 7));
@@ -214,7 +219,8 @@ TEST_F(GraphDialogs, AllLinesRowSetsEverySlot) {
     BehindButton(kGraphLineFormat, [](HWND compact) {
         ExpectDialog([](HWND dialog) {
             for (int slot = 0; slot < 3; ++slot) ClickButton(dialog, kLinesOutline.slot0 + slot);
-            EXPECT_FALSE(IsDlgButtonChecked(dialog, kLinesPoints.slot0) || IsEnabled(dialog, kLinesPoints.slot0));
+            EXPECT_FALSE(IsDlgButtonChecked(dialog, kLinesPoints.slot0) ||
+                         IsEnabled(dialog, kLinesPoints.slot0));
             ClickButton(dialog, IDOK);
             EXPECT_THAT(TakeBoxTexts(), ElementsAre("Please show at least one line, fill or shadow."));
 

@@ -42,7 +42,8 @@ std::vector<std::string> Legends(int gIndx) {
 
 std::vector<int> DrawingOrder() {
     std::vector<int> order;
-    for (const tagGRFDRW& entry : ArraySpan(ActiveSheet()->GrfDrH, ActiveSheet()->nGrfDr)) order.push_back(entry.draw);
+    for (const tagGRFDRW& entry : ArraySpan(ActiveSheet()->GrfDrH, ActiveSheet()->nGrfDr))
+        order.push_back(entry.draw);
     return order;
 }
 

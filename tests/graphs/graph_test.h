@@ -37,15 +37,18 @@ bool Follows(std::string_view address, int gIndx = 0);
 // Runs a command on the object, and `script` on the dialog that it opens.
 void OnObject(int command, std::function<void(HWND dialog)> script, int gIndx = 0);
 
-// Opens the graph dialog, runs `script` on the dialog behind one of its buttons, and confirms the graph dialog.
+// Opens the graph dialog, runs `script` on the dialog behind one of its buttons, and confirms the graph
+// dialog.
 void BehindButton(int button, std::function<void(HWND dialog)> script);
 
 inline bool IsEnabled(HWND dialog, int id) {
     return IsWindowEnabled(GetDlgItem(dialog, id));
 }
 
-// Fills a field, presses a button, expects the refusal with the focus on the field, and puts the old text back.
-void ExpectRefused(HWND dialog, int field, std::string_view text, const std::string& message, int button = IDOK);
+// Fills a field, presses a button, expects the refusal with the focus on the field, and puts the old text
+// back.
+void ExpectRefused(HWND dialog, int field, std::string_view text, const std::string& message,
+                   int button = IDOK);
 
 // A CF_METAFILEPICT block of a red area, 120 by 80 pixels, that sets no mapping of its own.
 Bytes RedPictureBlock();

@@ -252,7 +252,8 @@ TEST(PastedPicture, TakesItsSizeFromTheBlock) {
         {{MM_TEXT, 300, 200}, {300, 200}},           {{MM_TEXT, -5, 0}, {1, 1}},
     };
     for (const auto& [picture, size] : cases)
-        EXPECT_EQ(NaturalPictureSize(picture, {{640, 480}, {208, 156}}), size) << picture.xExt << " " << picture.yExt;
+        EXPECT_EQ(NaturalPictureSize(picture, {{640, 480}, {208, 156}}), size)
+            << picture.xExt << " " << picture.yExt;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
+                   kBlue = RGB(0, 0, 255);
 
 using GraphRendering = GraphTest;
 
@@ -46,7 +47,7 @@ TEST_F(GraphRendering, AutomaticLimitsLeaveAMarginAroundTheValues) {
         bool dates;
         double min, max;
     } cases[] = {
-        {"A1", false, 9, 21},     {"A2", false, 45, 55}, {"A1:A2", false, 9, 55},
+        {"A1", false, 9, 21},     {"A2", false, 45, 55},   {"A1:A2", false, 9, 55},
         {"B1", false, -0.1, 0.1}, {"A1", true, 8.5, 21.5}, {"A2", true, 50 - 1.0 / 1440, 50 + 1.0 / 1440},
     };
     for (const auto& [cells, dates, min, max] : cases) {
@@ -74,7 +75,8 @@ TEST_F(GraphRendering, FlatGraphDrawsItsCurvesTicksAndTexts) {
     Graph().lattr[1].Set(LineAttr::Hidden);
     Graph().lattr[2] = LineAttr::Fill;
     const Drawing drawing = DrawingOf();
-    EXPECT_THAT(drawing.Texts(), testing::UnorderedElementsAre("Title", "Value", "Grade", "0.0", "0.5", "1.0", "0", "25", "A1", "A3"));
+    EXPECT_THAT(drawing.Texts(), testing::UnorderedElementsAre("Title", "Value", "Grade", "0.0", "0.5", "1.0",
+                                                               "0", "25", "A1", "A3"));
 
     // Three units to the value, sixty to the grade.
     const auto [left, top, right, base] = Layout().plot;
@@ -111,7 +113,8 @@ TEST_F(GraphRendering, TopGradeTickLiesAtGradeOneForAnyAxisLength) {
     const RECT plot = Layout().plot;
     std::vector<POINT> ends;
     for (const DrawnShape& line : DrawingOf().LinesIn(kBlack)) ends.push_back(line.points.back());
-    EXPECT_THAT(ends, IsSupersetOf({POINT{plot.left - 6, plot.bottom - 19}, {plot.left - 6, plot.bottom - 9}}));
+    EXPECT_THAT(ends,
+                IsSupersetOf({POINT{plot.left - 6, plot.bottom - 19}, {plot.left - 6, plot.bottom - 9}}));
 }
 
 TEST_F(GraphRendering, LineWithoutACellDrawsNothingAndSetsNoLimit) {
@@ -127,7 +130,8 @@ TEST_F(GraphRendering, LineWithoutACellDrawsNothingAndSetsNoLimit) {
 
 TEST_F(GraphRendering, ExtremeLimitsGiveABoundedPicture) {
     Plot("A1:A3");
-    const ValueLimits cases[] = {{1, 1.0000000000000002}, {1e16, 1e16 + 2}, {0, 1e-3}, {-1e308, 1e308}, {NAN, 1}, {9, 2}};
+    const ValueLimits cases[] = {{1, 1.0000000000000002}, {1e16, 1e16 + 2}, {0, 1e-3},
+                                 {-1e308, 1e308},         {NAN, 1},         {9, 2}};
     for (const bool threeD : {false, true}) {
         Graph().attr.Set(GraphAttr::ThreeD, threeD);
         for (const auto [min, max] : cases) {
@@ -192,9 +196,11 @@ TEST(Projection, ViewCaseFollowsTheRotation) {
         int gamma, persp;
         bool revOrder, revSegs, frontSegs, gradesRight;
     } cases[] = {
-        {30, 20, false, false, false, false}, {135, 20, true, false, false, true}, {-30, 20, false, true, false, true},
-        {-180, 20, true, true, false, false}, {90, 20, true, false, true, true},   {-90, -20, false, true, true, true},
-        {88, -20, false, false, false, false}, {85, 20, false, false, false, false}, {200, 20, false, false, false, true},
+        {30, 20, false, false, false, false},  {135, 20, true, false, false, true},
+        {-30, 20, false, true, false, true},   {-180, 20, true, true, false, false},
+        {90, 20, true, false, true, true},     {-90, -20, false, true, true, true},
+        {88, -20, false, false, false, false}, {85, 20, false, false, false, false},
+        {200, 20, false, false, false, true},
     };
     for (const auto& [gamma, persp, revOrder, revSegs, frontSegs, gradesRight] : cases) {
         const ViewCase view = GetViewCase({.gamma = gamma, .persp = persp});
@@ -217,7 +223,8 @@ TEST_F(GraphRendering, SlabsArePaintedFromFarToNear) {
     Graph().gamma = 135;
     EXPECT_THAT(pens(), ElementsAre(kBlack, kBlue, kGreen, kRed));
     Graph().beta = -20;
-    EXPECT_THAT(pens(), ElementsAre(kBlack, kBlue, kGreen, kRed, kBlack)) << "from below, the floor comes last";
+    EXPECT_THAT(pens(), ElementsAre(kBlack, kBlue, kGreen, kRed, kBlack))
+        << "from below, the floor comes last";
 }
 
 TEST_F(GraphRendering, HiddenSlabKeepsItsPlaceAndItsLegendEntry) {
@@ -232,6 +239,21 @@ TEST_F(GraphRendering, HiddenSlabKeepsItsPlaceAndItsLegendEntry) {
     EXPECT_EQ(DrawingOf().LinesIn(kBlue).at(0).points, before);
     EXPECT_THAT(DrawingOf().LinesIn(kRed), IsEmpty());
     EXPECT_THAT(DrawingOf().Texts(), Contains("A1"));
+}
+
+TEST_F(GraphRendering, GradeLabelStandsOutsideTheTickLabelsFromEverySide) {
+    Plot("A1");
+    Graph().attr.Set(GraphAttr::ThreeD);
+    ShowAllTexts(Graph());
+    for (const auto& [gamma, persp] : {std::pair{-20, -20}, {-20, 20}, {160, -20}, {160, 20}}) {
+        Graph().gamma = gamma;
+        Graph().persp = persp;
+        const Drawing drawing = DrawingOf();
+        const auto leftOf = [&](const char* text) {
+            return std::ranges::find(drawing.texts, text, &DrawnText::text)->at.x;
+        };
+        EXPECT_GE(leftOf("Grade"), leftOf("0.5") + Layout().TickWd) << gamma << " " << persp;
+    }
 }
 
 TEST_F(GraphRendering, ViewFromBelowHasNoTexts) {
