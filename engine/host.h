@@ -27,6 +27,11 @@ extern QKATTR DfAttr;
 extern QKPREF DfPref;
 extern HFONT DfFont, DfFontBold, DfFontItal, DfFontBoldItal;
 
+// A sheet without preferences of its own has the default ones.
+inline const QKPREF& PrefsOf(const SHEET* sheet) {
+    return sheet && sheet->Prefs ? *sheet->Prefs : DfPref;
+}
+
 // Gives the formula edit pane the height of its text's lines.
 void PlaceEditPane();
 

@@ -195,3 +195,9 @@ bool IsWriteProtected(const NativePath& path) {
 void SetFileFaultHook(std::function<bool(FileStep)> hook) {
     faultHook = std::move(hook);
 }
+
+DirectoryResult MakeDirectory(const NativePath& path) {
+    if (mkdir(path.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0) return DirectoryResult::Created;
+    if (errno == EEXIST) return DirectoryResult::Exists;
+    return errno == ENOENT || errno == ENOTDIR ? DirectoryResult::PathNotFound : DirectoryResult::Failed;
+}

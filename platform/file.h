@@ -49,6 +49,10 @@ bool RenameFile(const NativePath& from, const NativePath& to);
 bool DeleteFile(const NativePath& path);
 bool FileExists(const NativePath& path);
 
+// Makes one level only.
+enum class DirectoryResult { Created, Exists, PathNotFound, Failed };
+DirectoryResult MakeDirectory(const NativePath& path);
+
 // The permission bits; nothing when there is no such file.
 std::optional<unsigned> GetFilePermissions(const NativePath& path);
 bool SetFilePermissions(const NativePath& path, unsigned permissions);

@@ -21,10 +21,6 @@
 
 namespace {
 
-const QKPREF& PrefsOf(const SHEET* sheet) {
-    return sheet->Prefs ? *sheet->Prefs : DfPref;
-}
-
 bool IsBlank(const CELL* cell) {
     return !cell || (cell->dType == CellType::Text && TextOf(cell->TxH).empty());
 }

@@ -77,10 +77,9 @@ void ShowSize(HWND hDlg, const SizeDialog& dialog) {
     FocusDlgItem(hDlg, kSizeEdit);
 }
 
-// A number that is typed wins over the box, unless it is the standard size.
 void OnSizeTyped(HWND hDlg, const SizeDialog& dialog) {
     const std::optional<int> typed = GetDlgItemInt(hDlg, kSizeEdit);
-    if (typed) CheckDlgButton(hDlg, kSizeStandard, dialog.defWH < 0 && typed == dialog.Shown());
+    if (typed && dialog.defWH < 0) CheckDlgButton(hDlg, kSizeStandard, typed == dialog.Shown());
 }
 
 void OnStandardClicked(HWND hDlg, const SizeDialog& dialog) {
