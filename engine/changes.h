@@ -12,6 +12,9 @@ void CellChanged(HWND hwnd, SHEET* sheet, const CELL* cell, int row, int col, bo
 // Drops a graph's cached pictures and posts the object's advises. Accepts a null object.
 void GraphicChanged(HWND hwnd, SHEET* sheet, int gIndx, GRAPHIC* theGraph, bool redraw);
 
+// Has the cell, and whatever its text covers, painted again.
+void InvalidateCell(HWND hwnd, const SHEET* sheet, int row, int col);
+
 // Starts the window's calculation timer, or lets it run a tick longer.
 void StartCalcTimer(HWND hwnd);
 

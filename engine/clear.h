@@ -13,5 +13,8 @@ bool ClearSheet(HWND hwnd, SHEET* sheet);
 // Clears the selected cells with no check and no repaint. Records that nothing depends on are freed.
 void ClearSheetRegion(HWND hwnd, SHEET* sheet);
 
-// The same for a rectangle; the selection stays. False when the corners are not those of cells.
+// The same for a rectangle, which may reach beyond the grid.
+void ClearCells(HWND hwnd, SHEET* sheet, const RECT& cells);
+
+// The same for two corners in any order; the selection stays. False unless they enclose part of the sheet.
 bool DoClearRegion(HWND hwnd, SHEET* sheet, const RECT& cells);

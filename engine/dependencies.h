@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/sheet.h"
 
@@ -10,6 +11,8 @@ constexpr RECT PrecedentCells(const DEPEND& precedent) {
     const COORD last = precedent.type == RefType::Range ? precedent.cell2 : precedent.cell;
     return {precedent.cell.col, precedent.cell.row, last.col, last.row};
 }
+
+std::span<const DEPEND> Precedents(const CELL* cell);
 
 bool InIDpOnList(std::span<const DEPEND> precedents, int row, int col);
 
@@ -24,10 +27,14 @@ bool AddDpOnTick(SHEET* sheet, int row, int col);
 bool RemoveDpOnTick(SHEET* sheet, int row, int col);
 
 // Registers the formula at (row, col) with its precedents, which it creates, and with the clock list. With
-// `Check` it stops, and is false, at the first precedent from which the formula can be reached.
+// `Check` it stops, and is false, at the first precedent from which the formula can be reached. A formula over
+// a huge area is listed once, in the sheet, and creates nothing.
 bool UpdateDpCrefs(SHEET* sheet, CELL* cell, int row, int col, bool Check);
 
-// Takes that back.
+// The formulas and graphs that depend on a position.
+std::vector<COORD> DependentsOf(const SHEET* sheet, int row, int col);
+
+// Takes a formula's registration back.
 void RemoveDpCrefs(SHEET* sheet, const CELL* cell, int row, int col);
 
 // True when every precedent of the formula lists it. For diagnostics.

@@ -25,10 +25,11 @@ constexpr RECT NamedCells(const tagQKNAME& entry) {
 // Frees every name and the list.
 void KillSheetNames(SHEET* sheet);
 
-// Where a named block, or the print area, lies after a structure change; none when it was deleted.
-std::optional<RECT> ShiftedBlock(RECT cells, const RegionShift& shift);
+// Where a named block, or the print area, lies after a structure change; none when it was deleted. With
+// `MoveShift` it follows only when it lies wholly in the cells that move.
+std::optional<RECT> ShiftedBlock(RECT cells, const RegionShift& shift, bool MoveShift = false);
 
-void FixNameList(SHEET* sheet, const RegionShift& shift);
+void FixNameList(SHEET* sheet, const RegionShift& shift, bool MoveShift = false);
 
 // The Define Names command: drops the undo step, runs the dialog, and recalculates after a change.
 void DefineNames(HWND hwnd);

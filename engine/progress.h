@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scope_exit.h"
-#include "platform/types.h"
+#include "platform/input.h"
 
 class [[nodiscard]] Progress : NonCopyable {
 public:
@@ -30,6 +29,6 @@ private:
     const char* label_;
     int shown_ = -1;
     std::string oldText_;
-    HCURSOR oldCursor_;
-    HWND oldCapture_;
+    CaptureScope capture_;
+    CursorScope cursor_{IDC_WAIT};
 };

@@ -38,3 +38,9 @@ void RecalculateCell(HWND hwnd, SHEET* sheet, int row, int col);
 
 // The Calculation Preferences command.
 void SetAutocalc(HWND hwnd);
+
+// Whether the window's formulas are refused when they depend on themselves.
+bool ChecksCircularRefs(HWND hwnd);
+
+// Says in the status line that nothing is being calculated.
+void ShowReady();

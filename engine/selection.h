@@ -24,6 +24,9 @@ constexpr COORD kNoSelection{-2, -1};
 // None without a sheet or a selection of cells.
 std::optional<SeleLimits> GetSeleLimits(const SHEET* sheet);
 
+// The bounds that these corners would select. A negative left or top stands for whole rows or columns.
+std::optional<SeleLimits> CornerLimits(const SHEET* sheet, const RECT& corners);
+
 // The slot that the selection names. It may be free: see GetGraphic.
 std::optional<int> GetSeleGraphic(const SHEET* sheet);
 

@@ -51,6 +51,7 @@ struct SHEET {
     FONTLST* FontLst;
     PositionList ChgLH;      // changed cells whose dependents await recalculation
     PositionList DpOnTickH;  // cells whose formulas read the clock
+    PositionList DpOnAreaH;  // formulas that refer to too many cells to be listed in each of them
     int nGrf;
     GRAPHIC** GrfLH;  // a null slot is free
     int nGrfDr;

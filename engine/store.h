@@ -1,6 +1,8 @@
 // Making, growing and freeing sheets and their cells. A cell record keeps its address while the grid grows.
 #pragma once
 
+#include <memory>
+
 #include "engine/sheet.h"
 
 // The grid grows in steps of this many rows or columns, which is also its least size.
@@ -18,8 +20,14 @@ SHEET* NewSheet();
 // Accepts null, a partly built sheet and a snapshot without a grid. Returns null.
 SHEET* KillSheet(SHEET* sheet);
 
+// Frees every graphic object, the slots and the drawing order. The cells keep their entries for the graphs.
+void KillSheetGraphics(SHEET* sheet);
+
 // Makes (row, col) fit the grid. After a failure the user has been told, and the sheet is as it was.
 bool GrowSheet(SHEET* sheet, int row, int col);
+
+// Gives every row of the grid its array of cells, where that is missing.
+bool SupplyRowArrays(SHEET* sheet);
 
 // Tells the user that something would lie beyond the last row or column.
 void ReportGridLimit();
@@ -39,6 +47,16 @@ CELL* KillCell(CELL* cell);
 
 // Frees the entered text, the display text and the fuzzy number, and nothing else.
 void KillCellContents(CELL* cell);
+
+// Replaces the type, the value and those three by copies of another cell's. When memory is short the cell is
+// left empty.
+bool CopyCellContents(CELL* to, const CELL* from);
+
+// Holds a record that is on no sheet, or none.
+struct CellKiller {
+    void operator()(CELL* cell) const { KillCell(cell); }
+};
+using ScopedCell = std::unique_ptr<CELL, CellKiller>;
 
 // Raises `BotRight` to take in (row, col).
 void ExtendUsedArea(SHEET* sheet, int row, int col);

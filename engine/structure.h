@@ -3,9 +3,6 @@
 
 #include "engine/sheet.h"
 
-// Set while a moved block's references are fixed: a range then follows only when it lies wholly in the block.
-extern bool MoveShift;
-
 // The Insert and Delete commands on the selection of the active window's sheet. They ask which way a block
 // shifts and record the undo step; the caller repaints. False when refused, cancelled or failed.
 bool DoInsert(SHEET* sheet);

@@ -3,23 +3,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
-#include <vector>
 
-#include "engine/sheet.h"
+#include "engine/store.h"
 #include "platform/bytes.h"
-
-// A cell as a block carries it. The texts point into the block.
-struct CellRecord {
-    CellType dType;
-    QKATTR attrib;
-    double value;
-    std::optional<std::string_view> text, display;
-    std::vector<MShipPt> points;  // empty without a fuzzy number
-};
-
-// A new fuzzy number with the record's points; null when it has none, or memory is short.
-FuzNum* NewRecordFuzNum(const CellRecord& record);
 
 // None when the block would be 65535 bytes or more.
 std::optional<Bytes> CellToBlock(const CELL* cell, int row, int col);
@@ -30,9 +16,9 @@ Bytes NullCellToBlock(int row, int col);
 // The block of the selection, when that is one existing cell.
 std::optional<Bytes> SheetToBCell(const SHEET* sheet);
 
-// Reads the block at the reader's position and moves past it. None, and the reader fails, when any size,
+// Reads the block at the reader's position and moves past it. Null, and the reader fails, when any size,
 // offset, text or fuzzy number in it is unsound.
-std::optional<CellRecord> ReadCellBlock(ByteReader& reader);
+ScopedCell ReadCellBlock(ByteReader& reader);
 
 struct BRANGEHDR {
     int rows, cols;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/selection.h"
-#include "ui/clipboard/cell_block.h"
+#include "engine/store.h"
+#include "platform/bytes.h"
 
 struct SheetBlockHeader {
     HWND Owner;         // the window that it was copied from
@@ -13,13 +14,12 @@ struct SheetBlockHeader {
     int nFonts;
 };
 
-// A block that has been checked from end to end. It points into the bytes it was read from.
+// A block that has been checked from end to end.
 struct SheetBlock {
     SheetBlockHeader header;
     std::vector<int> heights, widths;
     std::vector<LOGFONT> faces;
-    ByteView bytes;
-    size_t table;  // where the offsets of the cell records begin
+    std::vector<ScopedCell> cells;  // row by row; null where the source had none
 };
 
 // The block of the selection; none without a selection of cells.
@@ -28,6 +28,3 @@ std::optional<Bytes> SheetToBlock(const SHEET* sheet);
 // Any program can supply the bytes. None when they are unsound.
 std::optional<SheetBlockHeader> ReadSheetBlockHeader(ByteView bytes);
 std::optional<SheetBlock> ReadSheetBlock(ByteView bytes);
-
-// The cell in a row and column of the block, counted from its corner; none where the source had no cell.
-std::optional<CellRecord> BlockCell(const SheetBlock& block, int row, int col);
