@@ -53,7 +53,8 @@ void CalcTick(HWND hwnd) {
     if (EngineBusy::Now() || !window || !window->sheet || window->busy) return;
 
     window->busy = true;
-    if (!window->flags.Any(SheetFlag::NoTimeoutReport) && ++window->calcTicks > CalcTmo) AskAboutTimeout(hwnd);
+    if (!window->flags.Any(SheetFlag::NoTimeoutReport) && ++window->calcTicks > CalcTmo)
+        AskAboutTimeout(hwnd);
 
     // The desktop can close the program under the dialog.
     if (!(window = GetSheetWindow(hwnd))) return;

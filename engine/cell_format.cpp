@@ -30,7 +30,7 @@ const QKATTR& FirstLevel(const Levels& levels, IsSet isSet) {
 }
 
 template <typename Enum>
-Flags<Enum> AddedUp(const Levels& levels, Flags<Enum> QKATTR::* field) {
+Flags<Enum> AddedUp(const Levels& levels, Flags<Enum> QKATTR::*field) {
     if (!(levels.cell.*field).Empty()) return levels.cell.*field;
     const Flags<Enum> lines = levels.column.*field | levels.row.*field;
     return lines.Empty() ? levels.sheet.*field : lines;

@@ -21,7 +21,8 @@ namespace {
 constexpr int kCurrencyDecimals = 2;
 
 // Every style but Fixed, with a bit that has no name.
-constexpr auto kOtherStyles = NumFmt::General | NumFmt::Integer | NumFmt::Scientific | Flags<NumFmt>::FromBits(0x10);
+constexpr auto kOtherStyles =
+    NumFmt::General | NumFmt::Integer | NumFmt::Scientific | Flags<NumFmt>::FromBits(0x10);
 
 void SetDisplayText(CELL* cell, std::string_view text) {
     if (!cell->RsH || text != cell->RsH) {
@@ -90,7 +91,8 @@ std::optional<Constant> ReadConstant(std::string_view text, const NMATTR& format
 }
 
 // How much of the text is quoted from its first character on, or 0. A string that is never closed runs to the
-// end; a lone single quote is an ordinary character. A doubled quote reads as two strings, which comes to the same.
+// end; a lone single quote is an ordinary character. A doubled quote reads as two strings, which comes to the
+// same.
 size_t QuotedLength(std::string_view text) {
     const char quote = text.front();
     if (quote != '"' && quote != '\'') return 0;
@@ -121,7 +123,8 @@ void EnterFormula(HWND hwnd, SHEET* sheet, CELL* cell, int row, int col) {
     if (outcome.DateFcn || outcome.TimeFcn) {
         const NMATTR format = GetCellNumFmt(sheet, row, col);
         const bool hasDateFormat = format.numfmt.Any(NumFmt::DateTime);
-        SetNumberGroup(cell->attrib, hasDateFormat ? format : AsDateTime(format, outcome.DateFcn, outcome.TimeFcn));
+        SetNumberGroup(cell->attrib,
+                       hasDateFormat ? format : AsDateTime(format, outcome.DateFcn, outcome.TimeFcn));
         ValtoText(sheet, cell, row, col);
     }
     RefreshFuzzyDisplay(hwnd, sheet, row, col);

@@ -8,7 +8,6 @@
 #include "engine/sheet_window.h"
 #include "engine/store.h"
 #include "fuzzy/chk_array.h"
-#include "platform/dde.h"
 #include "platform/message_queue.h"
 #include "platform/paint.h"
 #include "platform/rect.h"
@@ -27,10 +26,6 @@ bool IsRippling(const SheetWindow& window) {
 void QueueChange(HWND hwnd, SHEET* sheet, COORD position) {
     if (HasPosition(sheet->ChgLH, position)) return;
     if (AddPosition(sheet->ChgLH, position, "CellChanged \t SheetP->ChgLH")) StartCalcTimer(hwnd);
-}
-
-void PostAdvises(std::span<const SRVLNK> loops) {
-    for (const SRVLNK& loop : loops) DdePostAdvise(DDEInst_S, loop.hTopic, loop.hItem);
 }
 
 void InvalidateGraphic(HWND hwnd, const SHEET* sheet, int gIndx) {

@@ -64,7 +64,8 @@ bool Reaches(const SHEET* sheet, CELL* start, COORD target, int levels) {
     for (; levels > 0 && !level.empty(); --levels) {
         for (const CELL* cell : level) {
             if (InIDpOnList(Precedents(cell), target.row, target.col)) return true;
-            for (const DEPEND& precedent : Precedents(cell)) ForEachCell(sheet, PrecedentCells(precedent), follow);
+            for (const DEPEND& precedent : Precedents(cell))
+                ForEachCell(sheet, PrecedentCells(precedent), follow);
         }
         level.swap(next);
         next.clear();

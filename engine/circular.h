@@ -16,6 +16,6 @@ public:
     ~RowOrderSweep();
 };
 
-// True when the formula at (row, col) depends on itself. `Check` clear only tells the sweep that the formula is
-// being registered, and gives false.
+// True when the formula at (row, col) depends on itself. `Check` clear only tells the sweep that the formula
+// is being registered, and gives false.
 bool IsCircular(const SHEET* sheet, CELL* cell, int row, int col, bool Check);

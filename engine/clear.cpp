@@ -71,7 +71,8 @@ void ClearCells(HWND hwnd, SHEET* sheet, const RECT& cells) {
 bool ClearSheet(HWND hwnd, SHEET* sheet) {
     if (!sheet) return false;
     const std::optional<SeleLimits> limits = GetSeleLimits(sheet);
-    const bool cleared = limits ? ClearSelectedCells(hwnd, sheet, limits->Cells()) : RemoveSelectedGraphic(sheet);
+    const bool cleared =
+        limits ? ClearSelectedCells(hwnd, sheet, limits->Cells()) : RemoveSelectedGraphic(sheet);
     InvalidateWindow(hwnd, false);
     DrawSele(hwnd, sheet);
     FixPageBreaks(hwnd);
@@ -79,7 +80,8 @@ bool ClearSheet(HWND hwnd, SHEET* sheet) {
 }
 
 void ClearSheetRegion(HWND hwnd, SHEET* sheet) {
-    if (const std::optional<SeleLimits> limits = GetSeleLimits(sheet)) ClearCells(hwnd, sheet, limits->Cells());
+    if (const std::optional<SeleLimits> limits = GetSeleLimits(sheet))
+        ClearCells(hwnd, sheet, limits->Cells());
 }
 
 bool DoClearRegion(HWND hwnd, SHEET* sheet, const RECT& cells) {

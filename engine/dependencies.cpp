@@ -9,7 +9,8 @@
 
 namespace {
 
-// Registering makes a record for every cell referred to. One formula over the whole grid would take gigabytes.
+// Registering makes a record for every cell referred to. One formula over the whole grid would take
+// gigabytes.
 constexpr std::int64_t kMaxListedCells = 1 << 18;
 
 std::optional<RECT> CellsOnGrid(const DEPEND& precedent) {
@@ -47,8 +48,9 @@ std::span<const DEPEND> Precedents(const CELL* cell) {
 }
 
 bool InIDpOnList(std::span<const DEPEND> precedents, int row, int col) {
-    return std::ranges::any_of(
-        precedents, [=](const DEPEND& precedent) { return IsCellInRect(PrecedentCells(precedent), row, col); });
+    return std::ranges::any_of(precedents, [=](const DEPEND& precedent) {
+        return IsCellInRect(PrecedentCells(precedent), row, col);
+    });
 }
 
 void KillPrecedents(CELL* cell) {
@@ -104,7 +106,8 @@ void RemoveDpCrefs(SHEET* sheet, const CELL* cell, int row, int col) {
     RemoveDpOnTick(sheet, row, col);
     if (RemovePosition(sheet->DpOnAreaH, {col, row}, "RemoveDpCrefs \t SheetP->DpOnAreaH")) return;
     for (const DEPEND& precedent : Precedents(cell)) {
-        ForEachCell(sheet, PrecedentCells(precedent), [=](CELL* other, int, int) { RemoveDpOnMe(other, row, col); });
+        ForEachCell(sheet, PrecedentCells(precedent),
+                    [=](CELL* other, int, int) { RemoveDpOnMe(other, row, col); });
     }
 }
 
@@ -119,9 +122,11 @@ bool CheckDpCrefs(const SHEET* sheet, const CELL* cell, int row, int col) {
 void FixDependencies(SHEET* sheet) {
     KillPositions(sheet->DpOnTickH, "FixDependencies \t SheetP->DpOnTickH");
     KillPositions(sheet->DpOnAreaH, "FixDependencies \t SheetP->DpOnAreaH");
-    ForEachCell(sheet, kAllCells,
-                [](CELL* cell, int, int) { KillPositions(cell->DpOnMeH, "FixDependencies \t CellP->DpOnMeH"); });
+    ForEachCell(sheet, kAllCells, [](CELL* cell, int, int) {
+        KillPositions(cell->DpOnMeH, "FixDependencies \t CellP->DpOnMeH");
+    });
 
     const RowOrderSweep sweep(sheet);
-    ForEachCell(sheet, kAllCells, [=](CELL* cell, int row, int col) { UpdateDpCrefs(sheet, cell, row, col, true); });
+    ForEachCell(sheet, kAllCells,
+                [=](CELL* cell, int row, int col) { UpdateDpCrefs(sheet, cell, row, col, true); });
 }

@@ -27,8 +27,8 @@ bool AddDpOnTick(SHEET* sheet, int row, int col);
 bool RemoveDpOnTick(SHEET* sheet, int row, int col);
 
 // Registers the formula at (row, col) with its precedents, which it creates, and with the clock list. With
-// `Check` it stops, and is false, at the first precedent from which the formula can be reached. A formula over
-// a huge area is listed once, in the sheet, and creates nothing.
+// `Check` it stops, and is false, at the first precedent from which the formula can be reached. A formula
+// over a huge area is listed once, in the sheet, and creates nothing.
 bool UpdateDpCrefs(SHEET* sheet, CELL* cell, int row, int col, bool Check);
 
 // The formulas and graphs that depend on a position.

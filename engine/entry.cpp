@@ -103,7 +103,8 @@ void LoadHotCell(HWND hwnd, const SHEET* sheet) {
 // Takes the marks off a selected object, and commits.
 bool LeaveHotCell(HWND hwnd, SHEET* sheet) {
     if (const std::optional<int> gIndx = GetSeleGraphic(sheet)) {
-        if (const std::optional<RECT> rect = GetGraphRect(hwnd, sheet, *gIndx)) InvalidateRect(hwnd, *rect, false);
+        if (const std::optional<RECT> rect = GetGraphRect(hwnd, sheet, *gIndx))
+            InvalidateRect(hwnd, *rect, false);
     }
     return ECtoHCell(hwnd, sheet);
 }

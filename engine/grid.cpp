@@ -1,13 +1,14 @@
 // The grid of a sheet: growing it, and making cells in it.
+#include "engine/grid.h"
+
 #include <algorithm>
 
-#include "engine/grid.h"
 #include "engine/host.h"
+#include "engine/pending_strings.h"
 #include "engine/progress.h"
 #include "engine/store.h"
 #include "fuzzy/chk_array.h"
 #include "platform/message_box.h"
-#include "resources/ids/strings.h"
 
 namespace {
 

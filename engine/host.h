@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,14 @@ enum class Overlap { NoSuchRange = 0, None = 1, Partial = 2, Inside = 3, AnchorO
 
 // How locked range `rNum` lies to a rectangle of cells.
 Overlap RangeOverlap(const SHEET* sheet, int rNum, const RECT& cells);
+
+// Between these two the values that feed the window are kept, so that its references find them again after
+// their links were released, also while updates are off.
+void HoldExtValues(HWND hwnd);
+void ReleaseExtValues(HWND hwnd);
+
+// Tells the clients of these advise loops, later and from the message loop, that their item has changed.
+void PostAdvises(std::span<const SRVLNK> loops);
 
 // Advise loops stay on their positions while cells move: take them off first, and put them back afterwards.
 std::vector<tagSLKHOLD> RemoveSLinks(SHEET* sheet);

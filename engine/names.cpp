@@ -67,7 +67,8 @@ const char* FindCellName(const SHEET* sheet, int row, int col) {
 }
 
 void KillSheetNames(SHEET* sheet) {
-    for (const tagQKNAME& entry : NamesOf(sheet)) ChkFree(entry.name, "KillSheetNames \t SheetP->NamesP[i].name");
+    for (const tagQKNAME& entry : NamesOf(sheet))
+        ChkFree(entry.name, "KillSheetNames \t SheetP->NamesP[i].name");
     KillArray(sheet->NamesP, sheet->nNames, "KillSheetNames \t SheetP->NamesP");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/entry.h"
-#include "engine/formula/recognizers.h"
+#include "engine/formula/tokens.h"
 #include "engine/host.h"
 #include "engine/names.h"
 #include "engine/recalc.h"
@@ -35,7 +35,8 @@ struct Reference {
 std::string ReferenceText(const Reference& reference) {
     const RECT& cells = reference.cells;
     const std::string first = CellAddr(cells.top, cells.left, true, true);
-    return reference.type == RefType::Range ? first + ":" + CellAddr(cells.bottom, cells.right, true, true) : first;
+    return reference.type == RefType::Range ? first + ":" + CellAddr(cells.bottom, cells.right, true, true)
+                                            : first;
 }
 
 // A range must be the whole text; whatever follows a single address is ignored.
@@ -43,7 +44,8 @@ std::optional<Reference> ReadReference(std::string_view text) {
     std::string_view rest = text;
     if (const std::optional<RangeAddress> range = IsCellRange(rest); range && rest.empty()) {
         if (!IsWithinLimits(range->last)) return std::nullopt;
-        return Reference{RefType::Range, {range->first.col, range->first.row, range->last.col, range->last.row}};
+        return Reference{RefType::Range,
+                         {range->first.col, range->first.row, range->last.col, range->last.row}};
     }
     const std::optional<CellAddress> cell = IsCellAddr(text);
     if (!cell || !IsWithinLimits(*cell)) return std::nullopt;
@@ -53,7 +55,8 @@ std::optional<Reference> ReadReference(std::string_view text) {
 void FillList(HWND dialog, const SHEET* sheet) {
     const HWND list = GetDlgItem(dialog, kIdNameList);
     ListResetContent(list);
-    for (const tagQKNAME& entry : ArraySpan(sheet->NamesP, sheet->nNames)) ListAddString(list, TextOf(entry.name));
+    for (const tagQKNAME& entry : ArraySpan(sheet->NamesP, sheet->nNames))
+        ListAddString(list, TextOf(entry.name));
 }
 
 // Empty when nothing is selected.

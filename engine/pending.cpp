@@ -33,3 +33,14 @@
 #include "engine/sheet_window.h"
 [[gnu::weak]] SheetWindow* GetSheetWindow(HWND hwnd) { return {}; }
 [[gnu::weak]] SHEET* GetSheet(HWND hwnd) { return {}; }
+
+#include "engine/host.h"
+[[gnu::weak]] void PlaceEditPane() {  }
+[[gnu::weak]] void FixPageBreaks(HWND hwnd) {  }
+[[gnu::weak]] void FixPrintArea(HWND hwnd, SHEET* sheet, const RegionShift& shift) {  }
+[[gnu::weak]] tagPRINTSU* KillPrintSU(tagPRINTSU* setup) { return {}; }
+[[gnu::weak]] bool FzGallery(FuzNum** number, double low, double high, FuzzyShape shape) { return {}; }
+[[gnu::weak]] void DropGraphPictures(GRAPHIC* graphic) {  }
+[[gnu::weak]] void HoldExtValues(HWND hwnd) {  }
+[[gnu::weak]] void ReleaseExtValues(HWND hwnd) {  }
+[[gnu::weak]] void PostAdvises(std::span<const SRVLNK> loops) {  }

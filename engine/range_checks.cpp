@@ -18,7 +18,8 @@ void UnlockRangesIn(HWND hwnd, SHEET* sheet, const RECT& cells) {
     std::vector<tagXRANGE> covered;
     for (int rNum = 0; rNum < sheet->nXRange; ++rNum) {
         const Overlap overlap = RangeOverlap(sheet, rNum, cells);
-        if (overlap == Overlap::Inside || overlap == Overlap::AnchorOnly) covered.push_back(sheet->XRangeP[rNum]);
+        if (overlap == Overlap::Inside || overlap == Overlap::AnchorOnly)
+            covered.push_back(sheet->XRangeP[rNum]);
     }
     for (const tagXRANGE& range : covered) UnlockRange(hwnd, sheet, range.r1, range.c1);
 }

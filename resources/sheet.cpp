@@ -28,20 +28,21 @@ DialogTemplate CalcPrefs() {
 }
 
 DialogTemplate Timeout() {
-    return {kTimeoutDialog,
-            "",
-            272,
-            64,
-            {
-                {Label,
-                 kNoId,
-                 "Spreadsheet calculation is taking a very long time.  Circular references in formulas may be "
-                 "preventing completion.",
-                 {7, 7, 258, 30}},
-                {DefPushButton, IDOK, "&Continue", {7, 43, 54, 14}, WS_GROUP},
-                {PushButton, IDCANCEL, "&Abort Calculation", {67, 43, 76, 14}},
-                {PushButton, kIdIgnoreTimeouts, "&Ignore Lengthy Calculations", {149, 43, 116, 14}},
-            }};
+    return {
+        kTimeoutDialog,
+        "",
+        272,
+        64,
+        {
+            {Label,
+             kNoId,
+             "Spreadsheet calculation is taking a very long time.  Circular references in formulas may be "
+             "preventing completion.",
+             {7, 7, 258, 30}},
+            {DefPushButton, IDOK, "&Continue", {7, 43, 54, 14}, WS_GROUP},
+            {PushButton, IDCANCEL, "&Abort Calculation", {67, 43, 76, 14}},
+            {PushButton, kIdIgnoreTimeouts, "&Ignore Lengthy Calculations", {149, 43, 116, 14}},
+        }};
 }
 
 struct ShiftTexts {
@@ -96,12 +97,13 @@ DialogTemplate PasteName() {
 }  // namespace
 
 ResourceSet SheetResources() {
-    return {.dialogs = {
-                CalcPrefs(),
-                Timeout(),
-                ShiftChoice(kInsertDialog, {"Insert Cells", "Insert", "Shift Cells &Down", "Shift Cells &Right"}),
-                ShiftChoice(kDeleteDialog, {"Delete Cells", "Delete", "Shift Cells &Up", "Shift Cells &Left"}),
-                DefineNames(),
-                PasteName(),
-            }};
+    return {
+        .dialogs = {
+            CalcPrefs(),
+            Timeout(),
+            ShiftChoice(kInsertDialog, {"Insert Cells", "Insert", "Shift Cells &Down", "Shift Cells &Right"}),
+            ShiftChoice(kDeleteDialog, {"Delete Cells", "Delete", "Shift Cells &Up", "Shift Cells &Left"}),
+            DefineNames(),
+            PasteName(),
+        }};
 }
