@@ -81,7 +81,7 @@ LRESULT Sample3DProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool Init3DCtrl(HINSTANCE) {
+bool Init3DCtrl() {
     return RegisterClass(
         {.name = kSample3DClass, .proc = Sample3DProc, .style = CS_DBLCLKS, .icon = kSample3DIcon});
 }

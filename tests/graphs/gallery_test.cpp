@@ -71,6 +71,20 @@ TEST_F(GalleryTest, StartingGalleryHasThreeFullGroupsOfWhichTheLastIsThreeDimens
     }
 }
 
+TEST_F(GalleryTest, RebuildReplacesTheInstalledFileUntilTheUserHasChangedIt) {
+    const auto rebuild = [](std::string_view pristine) {
+        EXPECT_TRUE(ReplaceFile(ProgramPath("pristine"), AsBytes(pristine)));
+        const std::string script = SourcePath("tools/install_gallery.cmake");
+        EXPECT_EQ(std::system(("cmake -DPRISTINE=pristine -DINSTALLED=bin/copy -P '" + script + "'").c_str()),
+                  0);
+        return std::string(AsText(ReadWholeFile(ProgramPath("bin/copy")).value()));
+    };
+    EXPECT_EQ(rebuild("first"), "first");
+    EXPECT_EQ(rebuild("second"), "second");
+    ASSERT_TRUE(ReplaceFile(ProgramPath("bin/copy"), AsBytes("the user's")));
+    EXPECT_EQ(rebuild("third"), "the user's");
+}
+
 TEST_F(GalleryTest, FileHasTheDocumentedLayout) {
     Gallery gallery{.nGalGrp = 3};
     gallery.GalGrp[0] = {.name = "First", .nTempl = 5};
@@ -212,11 +226,11 @@ TEST_F(GalleryTest, InsertedTemplateIsSavedOnRequestAtExitWithItsValues) {
         ClickButton(dialog, IDOK);
     });
     AnswerBox(IDYES);
-    KillGalCtrl(hInst);
+    KillGalCtrl();
     EXPECT_THAT(TakeBoxTexts(),
                 ElementsAre("The fuzzy graph gallery has been changed.  Save it before closing?"));
 
-    ASSERT_TRUE(InitGalCtrl(hInst) && LoadGallery());
+    ASSERT_TRUE(InitGalCtrl() && LoadGallery());
     EXPECT_EQ(ProgramGallery().GalGrp[3].name, std::string(30, 'n'));
     ASSERT_NE(Template(4, 8), nullptr);
     const Drawing thumbnail = Thumbnail(*Template(4, 8));

@@ -5,6 +5,8 @@
 #include "graphs/host.h"
 #include "graphs/render/graph_layout.h"
 #include "graphs/render/view_case.h"
+#include "platform/clipboard.h"
+#include "platform/file.h"
 #include "platform/gdi.h"
 #include "platform/metafile.h"
 #include "platform/paint.h"
@@ -172,6 +174,22 @@ TEST_F(GraphRendering, CopiedPictureKeepsItsProportionsAtAnySize) {
     Graph().yRange = 494;
     SetLimits(0, 1994);
     EXPECT_EQ(extents(), (SIZE{32767, 8192}));
+}
+
+TEST_F(GraphRendering, IndependentReaderDrawsACopiedGraph) {
+    Plot("A1:A3");
+    ShowAllTexts(Graph());
+    Graph().attr.Set(GraphAttr::ThreeD);
+    Graph().lattr[2].Set(LineAttr::Fill);
+    SelectGraphic(0);
+    Command(kCmdCopy);
+    const Bytes block = GetClipboardData(CF_METAFILEPICT).value();
+    ASSERT_TRUE(ReplaceFile(ProgramPath("graph.wmf"), DecodeMetaFilePict(block).value().bits));
+
+    ASSERT_EQ(std::system("wmf2svg -o graph.svg graph.wmf"), 0);
+    const Bytes svg = ReadWholeFile(ProgramPath("graph.svg")).value();
+    for (const char* part : {">Title<", ">Grade<", ">0.5<", ">A3<", "<polygon", "stroke:red", "fill:blue"})
+        EXPECT_THAT(std::string(AsText(svg)), testing::HasSubstr(part));
 }
 
 TEST(Projection, TurnsTiltsAndShrinksWithDistance) {
