@@ -10,6 +10,7 @@
 #include "resources/ids/go_to.h"
 #include "resources/ids/graphs.h"
 #include "resources/ids/help.h"
+#include "resources/ids/import.h"
 #include "resources/ids/links.h"
 #include "resources/ids/prefs.h"
 #include "resources/ids/print.h"

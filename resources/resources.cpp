@@ -7,7 +7,7 @@ void LoadResources() {
     if (std::exchange(loaded, true)) return;
     for (const auto tables :
          {ClipboardResources, FileResources, FormatResources, FormulaResources, FrameResources, GoToResources,
-          GraphResources, HelpResources, LinkResources, MenuResources, PrefsResources, PrintResources,
+          GraphResources, HelpResources, ImportResources, LinkResources, MenuResources, PrefsResources, PrintResources,
           SheetResources, StringResources, SwatchResources, ViewResources}) {
         AddResources(tables());
     }

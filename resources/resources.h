@@ -14,6 +14,7 @@ ResourceSet FrameResources();
 ResourceSet GoToResources();
 ResourceSet GraphResources();
 ResourceSet HelpResources();
+ResourceSet ImportResources();
 ResourceSet LinkResources();
 ResourceSet MenuResources();
 ResourceSet PrefsResources();

@@ -1,0 +1,5 @@
+// The name and the control id of the dialog in resources/import.cpp.
+#pragma once
+
+constexpr const char* kConvertDialog = "CONVERT";
+constexpr int kIdConvertText = 877;
