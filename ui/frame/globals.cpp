@@ -4,7 +4,6 @@
 #include "ui/frame/frame.h"
 #include "ui/frame/progress_dialog.h"
 #include "ui/prefs/general_prefs.h"
-#include "ui/sheet/draw_tools.h"
 
 HINSTANCE hInst;
 HWND hwndFrame, hwndMDIClient, hwndActive, hwndCEdit, hCellTextEdit, hwndRtnB, hwndCanB, hFuzzyB, hCrispB;
@@ -42,6 +41,3 @@ std::int64_t SCur, SMax;
 bool SCancel, GenPrefsChanged, DataDirChanged;
 LOGFONT DfLogFont;
 COLORREF FzVFColor;
-HBRUSH BlkBr, WhtBr, GryBr, LtGBr, NulBr, BkgBr, STxBr, BFcBr, BShBr, BTxBr, HLtBr, HTxBr, FzVFBr, Ck1Br,
-    Ck2Br, Mq1Br, Mq2Br;
-HPEN BlkPn, NulPn, WhtPn, DotPn, StdPn, ThinPn, FatPn, BdrPn;

@@ -1,12 +1,25 @@
 // Scrolling a worksheet window, and moving its current cell.
 #pragma once
 
+#include <functional>
+
 #include "engine/sheet.h"
+#include "ui/sheet/axis.h"
 
 // Makes `pos` the first row (column) shown, as far as the sheet reaches. Returns the position used.
 int VScrollSheet(HWND hwnd, SHEET* sheet, int pos);
 int HScrollSheet(HWND hwnd, SHEET* sheet, int pos);
 
-// Commits a pending entry, then makes one cell the selection and the current cell. With `Update` the whole
-// window is repainted at once.
+// Carries out what the user asked of a scroll bar.
+void OnScrollBar(HWND hwnd, SHEET* sheet, Direction direction, WPARAM code, int thumb);
+
+// Lets both bars run a little beyond the used extent, and always past the present position.
+void UpdateScrollBars(HWND hwnd, const SHEET* sheet);
+
+// Commits a pending entry, and then has `change` move the selection or the current cell while the highlight
+// is off. False, with nothing changed, when the entry has to wait.
+bool ChangeSelection(HWND hwnd, SHEET* sheet, const std::function<void()>& change);
+
+// Makes one cell the selection and the current cell, in that way. With `Update` the whole window is repainted
+// at once.
 void SeleOneCell(HWND hwnd, SHEET* sheet, int row, int col, bool Update);

@@ -1,0 +1,201 @@
+// Painting single cells: the grid and borders, and texts, which may run on into empty neighbours.
+#include "engine/store.h"
+#include "platform/gdi.h"
+#include "platform/paint.h"
+#include "platform/rect.h"
+#include "platform/text.h"
+#include "ui/host.h"
+#include "ui/print/pagination.h"
+#include "ui/sheet/axis.h"
+#include "ui/sheet/draw_tools.h"
+#include "ui/sheet/geometry.h"
+#include "ui/sheet/highlight.h"
+#include "ui/sheet/painting.h"
+
+namespace {
+
+constexpr std::string_view TooWideErr = "!####";
+constexpr int kTextMargin = 2;
+constexpr int kFlagWidth = 5;  // kept free in every cell, left of the text
+constexpr int kFlagHalfHeight = 4;
+
+// A text from further away than this does not run into view.
+constexpr int kFarthestOverflow = 10;
+
+constexpr COLORREF kGridColour = RGB(144, 144, 144);
+
+struct TextLayout {
+    std::string_view text;
+    UINT flags;
+    RECT area;  // the cell within its margins
+    RECT rect;  // the text, at least as large
+};
+
+// Empty for a hidden cell too.
+std::string_view VisibleText(const SHEET* sheet, int row, int col) {
+    const CELL* cell = GetCellPointer(sheet, row, col);
+    if (!cell || GetColWd(sheet, col) == 0 || GetRowHt(sheet, row) == 0) return {};
+    return TextOf(cell->RsH ? cell->RsH : cell->TxH);
+}
+
+bool HoldsNumber(const CELL* cell) {
+    return cell->dType == CellType::Number || cell->dType == CellType::FormulaNumber || IsCellFuzzy(cell);
+}
+
+RECT WithGridLines(const RECT& cell) {
+    return {cell.left, cell.top, cell.right + 1, cell.bottom + 1};
+}
+
+// The cell's font must be selected. With `measure` even a clipped text gets its full size.
+TextLayout LayOut(HDC hDC, const SHEET* sheet, int row, int col, bool measure) {
+    RECT area = InflateRect(GetCellRect({}, sheet, row, col), -kTextMargin, -kTextMargin);
+    area.left += kFlagWidth;
+    TextLayout layout{VisibleText(sheet, row, col), GetCellDrawFlags(sheet, row, col), area, area};
+    if (!measure && !(layout.flags & (DT_NOCLIP | DT_WORDBREAK))) return layout;
+
+    DrawText(hDC, layout.text, layout.rect, layout.flags | DT_CALCRECT);
+    layout.rect = AlignBound(layout.rect, area, layout.flags);
+    layout.rect.top = std::max(layout.rect.top, area.top - 1);
+    layout.rect.bottom = std::min(layout.rect.bottom, area.bottom + 1);
+    return layout;
+}
+
+// A number is never cut or run on: that could show another value.
+void ReplaceIfTooWide(TextLayout& layout) {
+    if (layout.rect.left >= layout.area.left && layout.rect.right <= layout.area.right) return;
+    layout = {TooWideErr, (layout.flags & ~DT_RIGHT) | DT_CENTER, layout.area, layout.area};
+}
+
+RECT CoveredCells(const SHEET* sheet, int row, int col, const TextLayout& layout) {
+    const Axis columns = ColumnsOf(sheet);
+    RECT cells{col, row, col, row};
+    if (layout.rect.left < layout.area.left) cells.left = columns.IndexAt(layout.rect.left).value_or(0);
+    if (layout.rect.right > layout.area.right) {
+        cells.right = std::clamp(columns.IndexAt(layout.rect.right).value_or(kMaxCols), col, kMaxCols - 1);
+    }
+    return cells;
+}
+
+// Those of them that the text reaches before it meets another.
+RECT FreeCells(const SHEET* sheet, int row, int col, const RECT& covered) {
+    RECT cells{col, row, col, row};
+    while (cells.left > covered.left && VisibleText(sheet, row, cells.left - 1).empty()) --cells.left;
+    while (cells.right < covered.right && VisibleText(sheet, row, cells.right + 1).empty()) ++cells.right;
+    return cells;
+}
+
+void DrawFuzzyFlag(HDC hDC, const RECT& text) {
+    const int middle = (text.top + text.bottom) / 2, back = text.left - kFlagWidth;
+    const POINT corners[] = {{back, middle - kFlagHalfHeight}, {text.left, middle}, {back, middle + kFlagHalfHeight}};
+    const Selected brush(hDC, FzVFBr);
+    Polygon(hDC, corners);
+}
+
+// Records the cells that the text would cover. False when the cell has none.
+bool DrawCellText(const SheetCanvas& canvas, int row, int col, CELL* cell) {
+    const auto [hWnd, hDC, sheet, Printing] = canvas;
+    cell->DspLim = {col, row, col, row};
+    if (VisibleText(sheet, row, col).empty()) return false;
+
+    const SavedDC saved(hDC);
+    SelectObject(hDC, CellFont(sheet, row, col));
+    TextLayout layout = LayOut(hDC, sheet, row, col, HoldsNumber(cell));
+    if (HoldsNumber(cell)) ReplaceIfTooWide(layout);
+    cell->DspLim = CoveredCells(sheet, row, col, layout);
+
+    const RECT room = RectToDisp(hWnd, sheet, FreeCells(sheet, row, col, cell->DspLim));
+    if (!RectVisible(hDC, room)) return true;
+    IntersectClipRect(hDC, room);
+    FillRect(hDC, InflateRect(room, -1, -1), BkgBr);
+    if (IsCellFuzzy(cell) && GetCellNumFmt(sheet, row, col).numfmt.Any(NumFmt::IdentifyFuzzy)) {
+        DrawFuzzyFlag(hDC, layout.rect);
+    }
+    SetBkMode(hDC, TRANSPARENT);
+    DrawText(hDC, layout.text, layout.rect, Printing ? layout.flags : layout.flags & ~DT_NOCLIP);
+    return true;
+}
+
+void DrawLine(HDC hDC, POINT from, POINT to) {
+    MoveTo(hDC, from.x, from.y);
+    LineTo(hDC, to.x, to.y);
+}
+
+void DrawBorders(HDC hDC, const RECT& cell, Flags<Border> border, bool Printing, bool ShowGrid) {
+    if (border.Empty()) return;
+    const auto [left, top, right, bottom] = Printing ? WithGridLines(cell) : OffsetRect(WithGridLines(cell), -1, -1);
+    const Selected pen(hDC, Printing && ShowGrid ? StdPn : ThinPn);
+    if (border.Any(Border::Top)) DrawLine(hDC, {left, top}, {right, top});
+    if (border.Any(Border::Left)) DrawLine(hDC, {left, top}, {left, bottom});
+    if (border.Any(Border::Bottom)) DrawLine(hDC, {left, bottom}, {right, bottom});
+    if (border.Any(Border::Right)) DrawLine(hDC, {right, top}, {right, bottom});
+}
+
+void DrawGridCell(HDC hDC, const SHEET* sheet, int row, int col, const RECT& cell) {
+    SetTextColor(hDC, kGridColour);
+    FillRect(hDC, WithGridLines(cell), Ck1Br);
+    SetTextColor(hDC, GetSysColor(COLOR_WINDOWTEXT));
+    FillRect(hDC, cell, BkgBr);
+
+    const Selected pen(hDC, DotPn);
+    const POINT corner{cell.left - 1, cell.top - 1};
+    if (IsColPgBreak(sheet, col, false)) DrawLine(hDC, corner, {corner.x, cell.bottom + 1});
+    if (IsRowPgBreak(sheet, row, false)) DrawLine(hDC, corner, {cell.right + 1, corner.y});
+}
+
+bool IsNearView(const SHEET* sheet, int row, int col) {
+    const COORD first = sheet->TopLeft;
+    return IsCellInRect({first.col - kFarthestOverflow, first.row, first.col + sheet->DCols + kFarthestOverflow,
+                         first.row + sheet->DRows - 1},
+                        row, col);
+}
+
+// Keeps the labels, the objects and the cell's own grid lines from being painted over.
+void RepaintInPlace(HWND hwnd, SHEET* sheet, int row, int col, CELL* cell) {
+    const WindowDC dc(hwnd);
+    IntersectClipRect(dc, GetGridRect(hwnd, sheet));
+    for (int gIndx = 0; gIndx < sheet->nGrf; ++gIndx) {
+        if (const std::optional<RECT> object = GetGraphRect(hwnd, sheet, gIndx)) ExcludeClipRect(dc, *object);
+    }
+    const RECT inside = InflateRect(GetCellRect(hwnd, sheet, row, col), -1, -1);
+    IntersectClipRect(dc, inside);
+    SelectObject(dc, NulPn);
+    if (!DrawCellText({hwnd, dc, sheet}, row, col, cell)) FillRect(dc, inside, BkgBr);
+    FlipSele(hwnd, dc, sheet);
+}
+
+}  // namespace
+
+void DrawEmptyCell(const SheetCanvas& canvas, int row, int col) {
+    const auto [hWnd, hDC, sheet, Printing] = canvas;
+    const RECT cell = GetCellRect(hWnd, sheet, row, col);
+    if (!RectVisible(hDC, InflateRect(cell, 1, 1))) return;
+    if (Printing) {
+        Rectangle(hDC, WithGridLines(cell));
+    } else {
+        DrawGridCell(hDC, sheet, row, col, cell);
+    }
+    DrawBorders(hDC, cell, GetCellBdrFmt(sheet, row, col), Printing,
+                sheet->PrtParam.format.Any(PrintFormat::Gridlines));
+}
+
+void DrawRowTexts(const SheetCanvas& canvas, int row, int firstCol, int lastCol) {
+    const RECT cells{std::max(firstCol - kFarthestOverflow, 0), row, lastCol + kFarthestOverflow, row};
+    ForEachCell(canvas.sheet, cells, [&](CELL* cell, int, int col) { DrawCellText(canvas, row, col, cell); });
+}
+
+std::optional<RECT> SizeCellText(HDC hDC, const SHEET* sheet, int row, int col) {
+    if (VisibleText(sheet, row, col).empty()) return std::nullopt;
+    const Selected font(hDC, CellFont(sheet, row, col));
+    return CoveredCells(sheet, row, col, LayOut(hDC, sheet, row, col, false));
+}
+
+// A text that covers, or covered, other cells needs them painted too, in their order.
+void DrawCell(HWND hwnd, SHEET* sheet, int row, int col) {
+    CELL* cell = IsNearView(sheet, row, col) ? GetCellPointer(sheet, row, col) : nullptr;
+    if (!cell) return;
+    const RECT before = cell->DspLim;
+    RepaintInPlace(hwnd, sheet, row, col, cell);
+    for (const RECT& cells : {before, cell->DspLim}) {
+        if (cells.left != cells.right) InvalidateRect(hwnd, RectToDisp(hwnd, sheet, cells), false);
+    }
+}
