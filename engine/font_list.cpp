@@ -2,10 +2,10 @@
 #include "engine/font_list.h"
 
 #include "engine/host.h"
-#include "engine/pending_strings.h"
 #include "fuzzy/chk_array.h"
 #include "platform/gdi_objects.h"
 #include "platform/message_box.h"
+#include "resources/ids/strings.h"
 
 namespace {
 

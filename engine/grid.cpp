@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "engine/host.h"
-#include "engine/pending_strings.h"
 #include "engine/progress.h"
 #include "engine/store.h"
 #include "fuzzy/chk_array.h"
 #include "platform/message_box.h"
+#include "resources/ids/strings.h"
 
 namespace {
 

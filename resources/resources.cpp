@@ -7,8 +7,8 @@ void LoadResources() {
     if (std::exchange(loaded, true)) return;
     for (const auto tables :
          {ClipboardResources, FileResources, FormatResources, FormulaResources, FrameResources, GoToResources,
-          GraphResources, HelpResources, ImportResources, LinkResources, MenuResources, PrefsResources, PrintResources,
-          SheetResources, StringResources, SwatchResources, ViewResources}) {
+          GraphResources, HelpResources, ImportResources, LinkResources, MenuResources, PrefsResources,
+          PrintResources, SheetResources, StringResources, SwatchResources, ViewResources}) {
         AddResources(tables());
     }
 }

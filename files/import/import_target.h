@@ -21,7 +21,8 @@ public:
     std::optional<std::string> Read() const;
     void ReportUnreadable() const;
 
-    // Keeps formulas from being calculated, or tested for cycles, more than once. `alsoOff` is switched off too.
+    // Keeps formulas from being calculated, or tested for cycles, more than once. `alsoOff` is switched off
+    // too.
     void SetManualCalculation(Flags<SheetFlag> alsoOff = {});
 
     // Null for a position that no sheet has, of which Finish tells the user, and when memory is short.

@@ -29,7 +29,8 @@ std::optional<CellAddress> TakeReference(int row, int col, std::string_view& tex
     const std::optional<Index> c = r ? RCAddr('C', col, text) : std::nullopt;
     if (!c) return std::nullopt;
     const CellAddress address{r->value, c->value, r->abs, c->abs};
-    return address.row >= 0 && address.col >= 0 && IsWithinLimits(address) ? std::optional(address) : std::nullopt;
+    return address.row >= 0 && address.col >= 0 && IsWithinLimits(address) ? std::optional(address)
+                                                                           : std::nullopt;
 }
 
 bool IsWordChar(char c) {

@@ -1,5 +1,5 @@
-// SYLK's references: R2C3 is absolute, R[-1]C[+2] relative, and a bare R or C the formula's own row or column.
-// A reference to a cell that no sheet has is not one.
+// SYLK's references: R2C3 is absolute, R[-1]C[+2] relative, and a bare R or C the formula's own row or
+// column. A reference to a cell that no sheet has is not one.
 #pragma once
 
 #include <optional>
@@ -8,7 +8,8 @@
 
 #include "platform/types.h"
 
-// The formula of the cell at (row, col) with A1 addresses. Texts in double quotes and longer words are left alone.
+// The formula of the cell at (row, col) with A1 addresses. Texts in double quotes and longer words are left
+// alone.
 std::string RCtoA1(int row, int col, std::string_view In);
 
 // The cells of a text that is wholly one cell or range. The corners are not put in order.

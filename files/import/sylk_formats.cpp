@@ -26,8 +26,10 @@ int CharsToPixels(int chars, int charWidth) {
     return std::clamp<std::int64_t>((chars + std::int64_t{1}) * charWidth, 0, kLargestSize);
 }
 
-std::optional<P_FONT> AddFont(SHEET* sheet, std::string_view face, std::string_view twips, std::string_view style) {
-    const std::optional<int> index = FindOrAddFace(sheet, MakeLogFont(face, -TwipsToPixels(twips), FW_NORMAL, 0));
+std::optional<P_FONT> AddFont(SHEET* sheet, std::string_view face, std::string_view twips,
+                              std::string_view style) {
+    const std::optional<int> index =
+        FindOrAddFace(sheet, MakeLogFont(face, -TwipsToPixels(twips), FW_NORMAL, 0));
     if (!index) return std::nullopt;
     P_FONT font{*index, FontAttr::Styled};
     font.fattr.Set(FontAttr::Bold, style.find('B') != style.npos);
@@ -150,7 +152,8 @@ void ApplyToTarget(const Settings& settings, ImportTarget& target, COORD positio
         Apply(settings, sheet, sheet->hRA[*settings.row]);
         if (settings.height) sheet->hRHt[*settings.row] = *settings.height;
     } else if (settings.col) {
-        if (*settings.col >= 0 && *settings.col < sheet->Cols) Apply(settings, sheet, sheet->hCA[*settings.col]);
+        if (*settings.col >= 0 && *settings.col < sheet->Cols)
+            Apply(settings, sheet, sheet->hCA[*settings.col]);
     } else if (!settings.atCell) {
         Apply(settings, sheet, sheet->Attr);
         if (settings.height > 0) sheet->StdRowHt = *settings.height;
@@ -185,8 +188,8 @@ bool ReadFontRecord(ImportTarget& target, SylkStyles& styles, const SylkRecord& 
             return false;
         }
         const bool hasStyle = i + 2 < fields.size() && fields[i + 2].letter == 'S';
-        const std::optional<P_FONT> font =
-            AddFont(target.Sheet(), fields[i].value, fields[i + 1].value, hasStyle ? fields[i + 2].value : "");
+        const std::optional<P_FONT> font = AddFont(target.Sheet(), fields[i].value, fields[i + 1].value,
+                                                   hasStyle ? fields[i + 2].value : "");
         if (!font) return false;
         styles.PFont.push_back(*font);
     }

@@ -43,7 +43,8 @@ std::string EntryOfValue(std::string_view data) {
 bool SDataToCell(SylkImport& sylk, std::string_view Data) {
     const auto [col, row] = sylk.position;
     const CELL* cell = GetCellPointer(sylk.target.Sheet(), row, col);
-    return (cell && TextOf(cell->TxH).starts_with('=')) || sylk.target.TextToCell(row, col, EntryOfValue(Data));
+    return (cell && TextOf(cell->TxH).starts_with('=')) ||
+           sylk.target.TextToCell(row, col, EntryOfValue(Data));
 }
 
 bool SFmlaToCell(SylkImport& sylk, std::string_view Data) {
@@ -64,7 +65,8 @@ bool ReadCellField(SylkImport& sylk, const SylkField& field) {
         case 'R': sylk.master.row = IndexOf(field); return true;
         case 'C': sylk.master.col = IndexOf(field); return true;
     }
-    if (!MovePosition(field, sylk.position) && kIgnoredCellFields.find(field.letter) == std::string_view::npos) {
+    if (!MovePosition(field, sylk.position) &&
+        kIgnoredCellFields.find(field.letter) == std::string_view::npos) {
         MessageBeep();
     }
     return true;

@@ -6,7 +6,7 @@
 #include "platform/resource.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "resources/ids/pending_library_strings.h"
+#include "resources/ids/strings.h"
 
 int QLError(HWND hwnd, UINT bFlags, int id, ...) {
     std::va_list arguments;

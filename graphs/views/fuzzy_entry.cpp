@@ -9,7 +9,7 @@
 #include "graphs/views/number_field.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
-#include "resources/ids/pending_library_strings.h"
+#include "resources/ids/strings.h"
 #include "resources/ids/views.h"
 
 namespace {

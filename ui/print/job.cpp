@@ -9,8 +9,8 @@
 #include "platform/resource.h"
 #include "platform/text.h"
 #include "resources/ids/print.h"
+#include "resources/ids/strings.h"
 #include "ui/frame/program.h"
-#include "ui/print/pending_strings.h"
 #include "ui/print/print_setup.h"
 #include "ui/print/printer.h"
 

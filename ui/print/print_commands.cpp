@@ -4,12 +4,12 @@
 #include "platform/message_box.h"
 #include "platform/paint.h"
 #include "platform/window.h"
+#include "resources/ids/strings.h"
 #include "ui/print/commands.h"
 #include "ui/print/job.h"
 #include "ui/print/page.h"
 #include "ui/print/page_list.h"
 #include "ui/print/pagination.h"
-#include "ui/print/pending_strings.h"
 #include "ui/print/print_setup.h"
 #include "ui/print/printer.h"
 

@@ -86,7 +86,8 @@ RECT FreeCells(const SHEET* sheet, int row, int col, const RECT& covered) {
 
 void DrawFuzzyFlag(HDC hDC, const RECT& text) {
     const int middle = (text.top + text.bottom) / 2, back = text.left - kFlagWidth;
-    const POINT corners[] = {{back, middle - kFlagHalfHeight}, {text.left, middle}, {back, middle + kFlagHalfHeight}};
+    const POINT corners[] = {
+        {back, middle - kFlagHalfHeight}, {text.left, middle}, {back, middle + kFlagHalfHeight}};
     const Selected brush(hDC, FzVFBr);
     Polygon(hDC, corners);
 }
@@ -122,7 +123,8 @@ void DrawLine(HDC hDC, POINT from, POINT to) {
 
 void DrawBorders(HDC hDC, const RECT& cell, Flags<Border> border, bool Printing, bool ShowGrid) {
     if (border.Empty()) return;
-    const auto [left, top, right, bottom] = Printing ? WithGridLines(cell) : OffsetRect(WithGridLines(cell), -1, -1);
+    const auto [left, top, right, bottom] =
+        Printing ? WithGridLines(cell) : OffsetRect(WithGridLines(cell), -1, -1);
     const Selected pen(hDC, Printing && ShowGrid ? StdPn : ThinPn);
     if (border.Any(Border::Top)) DrawLine(hDC, {left, top}, {right, top});
     if (border.Any(Border::Left)) DrawLine(hDC, {left, top}, {left, bottom});
@@ -144,8 +146,8 @@ void DrawGridCell(HDC hDC, const SHEET* sheet, int row, int col, const RECT& cel
 
 bool IsNearView(const SHEET* sheet, int row, int col) {
     const COORD first = sheet->TopLeft;
-    return IsCellInRect({first.col - kFarthestOverflow, first.row, first.col + sheet->DCols + kFarthestOverflow,
-                         first.row + sheet->DRows - 1},
+    return IsCellInRect({first.col - kFarthestOverflow, first.row,
+                         first.col + sheet->DCols + kFarthestOverflow, first.row + sheet->DRows - 1},
                         row, col);
 }
 

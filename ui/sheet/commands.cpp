@@ -42,7 +42,8 @@ void PasteLinkData(HWND hwnd, SHEET* sheet) {
     if (!link) return;
     if (HCLocked) {
         return WarnOfLockedRange(
-            "The selection contains part of an externally linked range and may not be changed independently!");
+            "The selection contains part of an externally linked range and may not be changed "
+            "independently!");
     }
     WithUndo(hwnd, "Link", [&] { return PasteLink(sheet, *link); });
 }

@@ -111,7 +111,8 @@ void ResizeBand(HWND hwnd, SHEET* sheet, const Drag& drag) {
     const bool isRow = drag.kind == DragKind::RowHeight;
     SetUndo(hwnd, isRow ? "Row Height" : "Column Width", false, true);
     if (!GrowSheet(sheet, isRow ? drag.index : 0, isRow ? 0 : drag.index)) return;
-    (isRow ? sheet->hRHt : sheet->hCWd)[drag.index] = isRow ? RectHeight(drag.TrackRect) : RectWidth(drag.TrackRect);
+    (isRow ? sheet->hRHt : sheet->hCWd)[drag.index] =
+        isRow ? RectHeight(drag.TrackRect) : RectWidth(drag.TrackRect);
     FixPageBreaks(hwnd);
     InvalidateWindow(hwnd, false);
 }
@@ -143,7 +144,8 @@ void BeginSelectionDrag(HWND hwnd, DragKind kind) {
     BeginOutlineDrag(hwnd, kind, 0, {}, {}, {});
 }
 
-void BeginOutlineDrag(HWND hwnd, DragKind kind, int index, const RECT& outline, const Grab& grab, POINT point) {
+void BeginOutlineDrag(HWND hwnd, DragKind kind, int index, const RECT& outline, const Grab& grab,
+                      POINT point) {
     CancelDrag(gDrag.hwnd);
     gDrag = {.hwnd = hwnd, .kind = kind, .index = index, .TrackRect = outline, .grab = grab, .last = point};
     ShowOutline(true);

@@ -9,7 +9,8 @@ enum class DragKind { Cells, Rows, Columns, RowHeight, ColumnWidth, Object };
 void BeginSelectionDrag(HWND hwnd, DragKind kind);
 
 // Drags the outline of row, column or object `index`.
-void BeginOutlineDrag(HWND hwnd, DragKind kind, int index, const RECT& outline, const Grab& grab, POINT point);
+void BeginOutlineDrag(HWND hwnd, DragKind kind, int index, const RECT& outline, const Grab& grab,
+                      POINT point);
 
 bool IsDragging(HWND hwnd);
 

@@ -56,7 +56,8 @@ void MakeDrawTools() {
 }
 
 void KillDrawTools() {
-    for (const HBRUSH brush : {BkgBr, STxBr, BFcBr, BShBr, BTxBr, HLtBr, HTxBr, FzVFBr, Ck1Br, Ck2Br, Mq1Br, Mq2Br}) {
+    for (const HBRUSH brush :
+         {BkgBr, STxBr, BFcBr, BShBr, BTxBr, HLtBr, HTxBr, FzVFBr, Ck1Br, Ck2Br, Mq1Br, Mq2Br}) {
         DeleteObject(brush);
     }
     for (const HPEN pen : {DotPn, StdPn, ThinPn, FatPn, BdrPn}) DeleteObject(pen);

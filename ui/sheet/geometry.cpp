@@ -69,7 +69,8 @@ RECT RectToDisp(HWND hwnd, const SHEET* sheet, const RECT& cells) {
     if (cells.left < 0 || cells.top < 0) return GetCellRect(hwnd, sheet, cells.bottom, cells.right);
     const RECT a = GetCellRect(hwnd, sheet, cells.top, cells.left);
     const RECT b = GetCellRect(hwnd, sheet, cells.bottom, cells.right);
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
 bool OverlapRect(const RECT& a, const RECT& b) {

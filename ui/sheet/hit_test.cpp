@@ -53,18 +53,24 @@ std::optional<int> InRowLblEdge(const SHEET* sheet, POINT point) {
 
 std::optional<COORD> InCell(HWND hwnd, const SHEET* sheet, POINT point) {
     if (!PtInRect(GetGridRect(hwnd, sheet), point)) return std::nullopt;
-    const std::optional<int> col = ShownIndexAt(ColumnsOf(sheet), point.x), row = ShownIndexAt(RowsOf(sheet), point.y);
+    const std::optional<int> col = ShownIndexAt(ColumnsOf(sheet), point.x),
+                             row = ShownIndexAt(RowsOf(sheet), point.y);
     return col && row ? std::optional(COORD{*col, *row}) : std::nullopt;
 }
 
 Grab GrabAt(const RECT& object, POINT point) {
-    const bool left = point.x - object.left < kHandleSize, right = !left && object.right - point.x < kHandleSize;
-    const bool top = point.y - object.top < kHandleSize, bottom = !top && object.bottom - point.y < kHandleSize;
+    const bool left = point.x - object.left < kHandleSize,
+               right = !left && object.right - point.x < kHandleSize;
+    const bool top = point.y - object.top < kHandleSize,
+               bottom = !top && object.bottom - point.y < kHandleSize;
     const bool atSide = left || right, atEnd = top || bottom;
     if (atSide && atEnd) return {left, top, right, bottom, left == top ? IDC_SIZENWSE : IDC_SIZENESW};
 
-    const auto isMidway = [](int at, int from, int to) { return std::abs(at - (from + to) / 2) < kHandleSize / 2; };
-    if (atSide && isMidway(point.y, object.top, object.bottom)) return {left, false, right, false, IDC_SIZEWE};
+    const auto isMidway = [](int at, int from, int to) {
+        return std::abs(at - (from + to) / 2) < kHandleSize / 2;
+    };
+    if (atSide && isMidway(point.y, object.top, object.bottom))
+        return {left, false, right, false, IDC_SIZEWE};
     if (atEnd && isMidway(point.x, object.left, object.right)) return {false, top, false, bottom, IDC_SIZENS};
     return {true, true, true, true};
 }

@@ -19,9 +19,10 @@ constexpr int kMarqueeRate = 250;  // milliseconds
 
 RECT MarqueeRect(HWND hwnd, const SheetWindow& window) {
     const tagMARQUEE& marquee = window.marquee;
-    const RECT inside = IsGraphicPosition({marquee.left, marquee.top})
-                            ? GetGraphRect(hwnd, window.sheet, ~marquee.top).value_or(RECT{})
-                            : RectToDisp(hwnd, window.sheet, {marquee.left, marquee.top, marquee.right, marquee.bottom});
+    const RECT inside =
+        IsGraphicPosition({marquee.left, marquee.top})
+            ? GetGraphRect(hwnd, window.sheet, ~marquee.top).value_or(RECT{})
+            : RectToDisp(hwnd, window.sheet, {marquee.left, marquee.top, marquee.right, marquee.bottom});
     return InflateRect(inside, 1, 1);
 }
 
@@ -61,5 +62,6 @@ void ClearClipboard(HWND owner) {
 }
 
 void EndPendingCopy(HWND owner) {
-    if (IsClipboardFormatAvailable(CF_QKSheet) || IsClipboardFormatAvailable(CF_FzGraph)) ClearClipboard(owner);
+    if (IsClipboardFormatAvailable(CF_QKSheet) || IsClipboardFormatAvailable(CF_FzGraph))
+        ClearClipboard(owner);
 }

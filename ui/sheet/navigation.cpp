@@ -43,8 +43,9 @@ int ScrollTarget(const Axis& axis, int lastUsed, WPARAM code, int thumb) {
 
 void UpdateScrollBar(HWND hwnd, ScrollBarKind bar, const Axis& axis, int lastUsed) {
     const int first = axis.First(), lastFirst = lastUsed - axis.Shown();
-    SetScrollRange(hwnd, bar, 0,
-                   first < lastFirst ? lastFirst + lastUsed / kSlackDivisor : first + first / kSlackDivisor + 1);
+    SetScrollRange(
+        hwnd, bar, 0,
+        first < lastFirst ? lastFirst + lastUsed / kSlackDivisor : first + first / kSlackDivisor + 1);
     SetScrollPos(hwnd, bar, first);
 }
 

@@ -20,8 +20,8 @@ namespace {
 constexpr std::string_view kLabelSample = "12345";
 
 bool IsPaintable(const SHEET* sheet) {
-    return sheet->QKSheetVer == kSheetVersion && sheet->Rows > 0 && sheet->Rows <= kMaxRows && sheet->Cols > 0 &&
-           sheet->Cols <= kMaxCols;
+    return sheet->QKSheetVer == kSheetVersion && sheet->Rows > 0 && sheet->Rows <= kMaxRows &&
+           sheet->Cols > 0 && sheet->Cols <= kMaxCols;
 }
 
 // A raised face. The box includes the grid line to its right and below it.
@@ -68,7 +68,9 @@ void DrawLabels(HWND hWnd, HDC hDC, SHEET* sheet) {
 // Every cell is painted empty first, and one more all round, whose borders lie on shared grid lines.
 void DrawCells(const SheetCanvas& canvas, const RECT& clip) {
     const Axis columns = ColumnsOf(canvas.sheet), rows = RowsOf(canvas.sheet);
-    const auto indexAt = [](const Axis& axis, int pixel) { return axis.IndexAt(pixel).value_or(axis.Limit()); };
+    const auto indexAt = [](const Axis& axis, int pixel) {
+        return axis.IndexAt(pixel).value_or(axis.Limit());
+    };
     const RECT cells{indexAt(columns, clip.left), indexAt(rows, clip.top), indexAt(columns, clip.right - 1),
                      indexAt(rows, clip.bottom - 1)};
     if (cells.right == kMaxCols || cells.bottom == kMaxRows) {
@@ -123,8 +125,9 @@ bool DrawGraph(const SheetCanvas& canvas, int gIndx) {
 
     DrawObjectBackground(hDC, {rect.left, rect.top, rect.right + Printing, rect.bottom + Printing}, *graphic);
     const int inset = std::max(graphic->bInset, 0);
-    const auto drawContents = graphic->type == GraphicType::FuzzyGraph ? (Printing ? PrintFzGraph : DrawFzGraph)
-                                                                       : (Printing ? PrintMetaGraph : DrawMetaGraph);
+    const auto drawContents = graphic->type == GraphicType::FuzzyGraph
+                                  ? (Printing ? PrintFzGraph : DrawFzGraph)
+                                  : (Printing ? PrintMetaGraph : DrawMetaGraph);
     drawContents(hDC, InflateRect(rect, -inset, -inset), graphic, sheet);
     if (!Printing && GetSeleGraphic(sheet) == gIndx) ActiveGraph(hWnd, hDC, sheet, gIndx);
     ExcludeClipRect(hDC, rect);

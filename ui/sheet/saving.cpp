@@ -48,6 +48,7 @@ bool QueryCloseChild(HWND hwnd) {
     if (!GetSheet(hwnd)) return true;
     CommitEntry(hwnd);
     if (!GetSheetWindow(hwnd)->flags.Any(SheetFlag::Changed)) return true;
-    const int answer = MPError(hwnd, MB_ICONQUESTION | MB_YESNOCANCEL, kStrSaveChanges, GetWindowText(hwnd).c_str());
+    const int answer =
+        MPError(hwnd, MB_ICONQUESTION | MB_YESNOCANCEL, kStrSaveChanges, GetWindowText(hwnd).c_str());
     return answer == IDNO || (answer == IDYES && SaveDocument(hwnd, false));
 }

@@ -1,4 +1,6 @@
 // SYLK and text files, opened as the user would open them.
+#include "resources/ids/import.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/names.h"
@@ -6,7 +8,6 @@
 #include "files/import/r1c1.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
-#include "resources/ids/import.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/paths.h"
 #include "tests/support/program_test.h"
@@ -66,18 +67,27 @@ TEST_F(Import, TakesAForeignSylkFileIntoAManualUntitledSheet) {
     ExpectShown({{"A1", "Item"}, {"B2", "120.5"}, {"C3", "160"}, {"B4", "200.5"}, {"C4", "441.5"}});
     EXPECT_EQ(Entered("C4"), "=$B$4+C2");
     const Flags<SheetFlag> flags = ActiveDocument().flags;
-    EXPECT_TRUE(flags.All(SheetFlag::Untitled | SheetFlag::Changed | SheetFlag::NoCircularCheck | SheetFlag::UpdateExtRefs));
+    EXPECT_TRUE(flags.All(SheetFlag::Untitled | SheetFlag::Changed | SheetFlag::NoCircularCheck |
+                          SheetFlag::UpdateExtRefs));
     EXPECT_FALSE(flags.Any(SheetFlag::AutoCalc));
 }
 
 TEST_F(Import, ReadsSylkCellsFormulasAndNamesInFileOrder) {
     DecSep = ",";
     ThouSep = ".";
-    ASSERT_TRUE(OpenSylk("B;Y4096;X1\nC;Y1;X1;ER[+1]C+R1C[+1];K99\nC;Y2;K5\nC;Y1;X2;K1.5\n\n"
-                         "C;Y3;X1;K\"ab;cd\"\nC;X2;K\"\nC;X3;K\"1.5x\"\n"
-                         "C;Y4;X1;MR[-2]C*2\nC;Y3;X4;K1\nC;Y5;I;R4;C1\nC;Y6;I;R1;C1\n"
-                         "NN;NTotal;ER1C1:R3C2\nNN;NOne;ER2C2\nNN;N;ER1C1\nNN;NFar;ER5000C1\nE\nC;X1;Y9;K1\n"));
-    ExpectShown({{"A1", "0"}, {"B1", "1,5"}, {"A3", "ab"}, {"B3", ""}, {"C3", "1.5x"}, {"A4", "10"}, {"D6", ""}, {"A9", ""}});
+    ASSERT_TRUE(
+        OpenSylk("B;Y4096;X1\nC;Y1;X1;ER[+1]C+R1C[+1];K99\nC;Y2;K5\nC;Y1;X2;K1.5\n\n"
+                 "C;Y3;X1;K\"ab;cd\"\nC;X2;K\"\nC;X3;K\"1.5x\"\n"
+                 "C;Y4;X1;MR[-2]C*2\nC;Y3;X4;K1\nC;Y5;I;R4;C1\nC;Y6;I;R1;C1\n"
+                 "NN;NTotal;ER1C1:R3C2\nNN;NOne;ER2C2\nNN;N;ER1C1\nNN;NFar;ER5000C1\nE\nC;X1;Y9;K1\n"));
+    ExpectShown({{"A1", "0"},
+                 {"B1", "1,5"},
+                 {"A3", "ab"},
+                 {"B3", ""},
+                 {"C3", "1.5x"},
+                 {"A4", "10"},
+                 {"D6", ""},
+                 {"A9", ""}});
     EXPECT_EQ(Entered("D5"), "=D3*2");
     EXPECT_EQ(ActiveSheet()->Rows, 4096);
     ASSERT_EQ(ActiveSheet()->nNames, 2);
@@ -90,9 +100,10 @@ TEST_F(Import, ReadsSylkCellsFormulasAndNamesInFileOrder) {
 }
 
 TEST_F(Import, AppliesSylkFontsFormatsAndSizes) {
-    ASSERT_TRUE(OpenSylk("P;FArial Narrow;M200\nP;FArial;M200;SB\nP;EArial;M200\nF;W1 1 3\nF;DG0G8\nF;W2 2 20\n"
-                         "F;FF2R;SIM2LB;X1;Y1\nC;K3.14159\nC;X2;K5\nF;FF2R;X2\nF;FC2R;X3\nC;K5\n"
-                         "F;FG0G;X4\nC;K\"3:30\"\nF;F%1C;M600;R2\nC;Y2;K0.5\nF;SM9;C5000\n"));
+    ASSERT_TRUE(
+        OpenSylk("P;FArial Narrow;M200\nP;FArial;M200;SB\nP;EArial;M200\nF;W1 1 3\nF;DG0G8\nF;W2 2 20\n"
+                 "F;FF2R;SIM2LB;X1;Y1\nC;K3.14159\nC;X2;K5\nF;FF2R;X2\nF;FC2R;X3\nC;K5\n"
+                 "F;FG0G;X4\nC;K\"3:30\"\nF;F%1C;M600;R2\nC;Y2;K0.5\nF;SM9;C5000\n"));
     ExpectShown({{"A1", "3.14"}, {"B1", "5.00"}, {"C1", "5"}, {"D2", "50.0%"}});
     EXPECT_THAT(Shown("D1"), HasSubstr("3:30"));
 
@@ -144,11 +155,19 @@ TEST_F(Import, SaysOnceThatCellsLieBeyondTheSheet) {
 
 TEST_F(Import, CancelInTheProgressDialogDropsTheWindow) {
     ASSERT_TRUE(ReplaceFile(ProgramPath("in.slk"), AsBytes("ID;P\nC;K1\nE\n")));
-    ExpectDialog([](HWND dialog) {
-        ClickButton(dialog, IDOK);
-        QueueKey(VK_ESCAPE);
-    });
+    AnswerDialog(IDOK);
+
+    // The importer passes this message on while its dialog is up, and the window answers by pressing Cancel.
+    RegisterClass({"Canceller", [](HWND hwnd, UINT message, WPARAM, LPARAM) -> LRESULT {
+                       if (message == WM_COMMAND) PostMessage(StsWnd, WM_COMMAND, IDCANCEL);
+                       return DefWindowProc(hwnd, message, 0, 0);
+                   }});
+    static const HWND canceller =
+        CreateWindow({.className = "Canceller", .style = WS_CHILD, .parent = hwndFrame});
+    SetFileFaultHook(
+        [](FileStep step) { return step == FileStep::Read && !PostMessage(canceller, WM_COMMAND); });
     EXPECT_FALSE(AddFile(ProgramPath("in.slk")));
+    SetFileFaultHook({});
     EXPECT_FALSE(StsWnd);
     EXPECT_TRUE(IsWindowEnabled(hwndFrame));
     EXPECT_EQ(SheetWindows().size(), 1u);
@@ -156,7 +175,14 @@ TEST_F(Import, CancelInTheProgressDialogDropsTheWindow) {
 
 TEST_F(Import, SplitsTextAtEveryCommaTabAndLineEnd) {
     ASSERT_TRUE(OpenText("1,2\t3\r\n\r\n\n4,,=A1*2,\"a,b\"\nx\0y\r\n"s));
-    ExpectShown({{"A1", "1"}, {"C1", "3"}, {"A2", "4"}, {"B2", ""}, {"C2", "2"}, {"D2", "\"a"}, {"E2", "b\""}, {"A3", "xy"}});
+    ExpectShown({{"A1", "1"},
+                 {"C1", "3"},
+                 {"A2", "4"},
+                 {"B2", ""},
+                 {"C2", "2"},
+                 {"D2", "\"a"},
+                 {"E2", "b\""},
+                 {"A3", "xy"}});
     EXPECT_FALSE(ActiveDocument().flags.Any(SheetFlag::AutoCalc | SheetFlag::UpdateExtRefs));
 
     ASSERT_TRUE(OpenText("\n6"));
