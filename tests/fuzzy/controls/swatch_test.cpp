@@ -29,7 +29,8 @@ protected:
     Swatches() {
         InitQuenlide();
         InitColCtrl();
-        AddResources({.dialogs = {{"SWATCH_HOST", "", 60, 40, {{ControlKind::Frame, kFrame, "", {10, 10, 20, 20}}}}}});
+        AddResources(
+            {.dialogs = {{"SWATCH_HOST", "", 60, 40, {{ControlKind::Frame, kFrame, "", {10, 10, 20, 20}}}}}});
         host = CreateDialogParam("SWATCH_HOST", {}, CountChanges, PointerParam(&changes));
     }
 
@@ -40,7 +41,8 @@ protected:
     }
 
     static bool CountChanges(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_COMMAND && wParam == kSwatch && lParam == MAKELONG(0, 200)) ++DialogState<int>(hDlg);
+        if (message == WM_COMMAND && wParam == kSwatch && lParam == MAKELONG(0, 200))
+            ++DialogState<int>(hDlg);
         return false;
     }
 
@@ -109,7 +111,8 @@ TEST_F(Swatches, FillStylesAreSignedAndAnUnknownOneSelectsNoCell) {
 
 TEST_F(Swatches, PatternsHaveTheirDensities) {
     const HWND swatch = NewBshCtrl(host, kFrame, kSwatch, kFillSolid);
-    const std::pair<int, int> blackOf64[] = {{-1, 64}, {-2, 32}, {-3, 16}, {-4, 8}, {-5, 4}, {-6, 12}, {-7, 64}};
+    const std::pair<int, int> blackOf64[] = {{-1, 64}, {-2, 32}, {-3, 16}, {-4, 8},
+                                             {-5, 4},  {-6, 12}, {-7, 64}};
     for (const auto& [style, black] : blackOf64) {
         Send(kSwatchSet, MAKELONG(style, 0));
         EXPECT_EQ(CountPixels(swatch, {8, 8, 16, 16}, RGB(0, 0, 0)), black) << style;

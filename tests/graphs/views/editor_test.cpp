@@ -57,10 +57,16 @@ TEST_F(Editor, ALostCaptureEndsTheDragWithoutATrace) {
 }
 
 TEST_F(Editor, ADoubleClickOnTheCurveInsertsAPoint) {
-    EXPECT_THAT(After([](HWND editor) { DoubleClick(editor, {225, 70}); }),
+    EXPECT_THAT(After([](HWND editor) {
+                    DoubleClick(editor, {225, 70});
+                }),
                 PointsNear({{90, 0}, {100, 1}, {104.8, 0.5}, {110, 0}}));
     EXPECT_EQ(After([](HWND editor) { DoubleClick(editor, {225, 40}); }), kStart);
-    EXPECT_EQ(After([](HWND editor) { DoubleClick(editor, {72, 70}); }, Triangle(90, 90, 110)),
+    EXPECT_EQ(After(
+                  [](HWND editor) {
+                      DoubleClick(editor, {72, 70});
+                  },
+                  Triangle(90, 90, 110)),
               (Points{{90, 0}, {90, 0.5}, {90, 1}, {110, 0}}));
 }
 
@@ -77,7 +83,8 @@ TEST_F(Editor, KeysInsertAndDeletePoints) {
         PressKey('I', kCtrl);
     });
     EXPECT_EQ(result, (Points{{90, 0}, {105, 0.5}, {110, 0}}));
-    EXPECT_THAT(TakeBoxTexts(), ElementsAre("End points may not be deleted", "Three points must be retained"));
+    EXPECT_THAT(TakeBoxTexts(),
+                ElementsAre("End points may not be deleted", "Three points must be retained"));
 }
 
 TEST_F(Editor, ThePointDialogChecksItsFieldsAndKeepsAnUntouchedValue) {

@@ -106,11 +106,15 @@ TEST_F(Fuzzify, ABlockTakesTheDefaultSpreads) {
         {0, true, usual, Triangle(-0.25, 0, 0.25)},
         {0, false, with(&QKPREF::sn_type_hi, SpreadType::Absolute), Triangle(-0.25, 0, 10)},
         {100, false, with(&QKPREF::sn_lo, -10), Triangle(100, 100, 110)},
-        {100, false, with(&QKPREF::fz_shape, FuzzyShape::Spire), {{90, 0}, {95, 0.25}, {100, 1}, {105, 0.25}, {110, 0}}},
+        {100,
+         false,
+         with(&QKPREF::fz_shape, FuzzyShape::Spire),
+         {{90, 0}, {95, 0.25}, {100, 1}, {105, 0.25}, {110, 0}}},
         {1.7e308, false, usual, {}},
         {100000, true, usual, Triangle(90000, 100000, 110000)},
         {34714, true, with(&QKPREF::dt_lo, 0), Triangle(34714, 34714, 34715 + kHalfSecond)},
-        {34714, true, with(&QKPREF::dt_unit_lo, DateUnit::Month), Triangle(34683 + kHalfSecond, 34714, 34715 + kHalfSecond)},
+        {34714, true, with(&QKPREF::dt_unit_lo, DateUnit::Month),
+         Triangle(34683 + kHalfSecond, 34714, 34715 + kHalfSecond)},
     };
     Enter("B1", "=1+1");
     for (const auto& c : cases) {
@@ -128,9 +132,10 @@ TEST_F(Fuzzify, ABlockTakesTheDefaultSpreads) {
 
 TEST_F(Fuzzify, ThePaneDrawsAnyNumberOrItsAxes) {
     for (const char* enteredAs : {"1", "1/15/95"}) {
-        for (const Points& points : {Points{{0, 0}}, CrispForm(34714), CrispForm(1e300), Triangle(0, 1e-300, 2e-300),
-                                     Triangle(-1e300, 0, 1e300), Triangle(-1e308, 0, 1e308), Triangle(9e4, 1e5, 11e4),
-                                     Triangle(3, NAN, 1)}) {
+        for (const Points& points :
+             {Points{{0, 0}}, CrispForm(34714), CrispForm(1e300), Triangle(0, 1e-300, 2e-300),
+              Triangle(-1e300, 0, 1e300), Triangle(-1e308, 0, 1e308), Triangle(9e4, 1e5, 11e4),
+              Triangle(3, NAN, 1)}) {
             PutFuzzy("A1", points, enteredAs);
             EXPECT_GT(InkInPane(), 100);
         }

@@ -12,7 +12,9 @@
 
 class FuzzyCellTest : public ProgramTest {
 protected:
-    static Points PointsAt(const char* address) { return Listed(CellAt(address) ? CellAt(address)->FzH : nullptr); }
+    static Points PointsAt(const char* address) {
+        return Listed(CellAt(address) ? CellAt(address)->FzH : nullptr);
+    }
 
     // Makes the cell a fuzzy constant, and the current cell.
     static void PutFuzzy(const char* address, const Points& points, const char* enteredAs = "1") {

@@ -44,7 +44,8 @@ TEST(Ticks, CalendarLabelsFallOnWholeUnits) {
         {0.5 - 70.0 / 86400, 0.5 + 70.0 / 86400, "11:59 12:00 12:01"},
         {0.5 - 40.0 / 86400, 0.5 + 40.0 / 86400, "11:59:30 12:00:00 12:00:30"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Labels(k15January1995 + c.from, k15January1995 + c.to, true), c.labels);
+    for (const auto& c : cases)
+        EXPECT_EQ(Labels(k15January1995 + c.from, k15January1995 + c.to, true), c.labels);
 }
 
 TEST(Ticks, AWalkEndsWithTheCalendar) {
@@ -56,7 +57,8 @@ TEST(Ticks, AWalkEndsWithTheCalendar) {
 }
 
 TEST(Ticks, AnyRangeGivesABoundedList) {
-    for (const double range : {0.0, -1.0, double{NAN}, double{INFINITY}}) EXPECT_EQ(ScaleTick(range, 3, 2, 5, 10), 3);
+    for (const double range : {0.0, -1.0, double{NAN}, double{INFINITY}})
+        EXPECT_EQ(ScaleTick(range, 3, 2, 5, 10), 3);
     EXPECT_EQ(ValueAxisTicks(1e17, 1e17 + 16, false).ticks.size(), 64);
     EXPECT_TRUE(ValueAxisTicks(-1e308, 1e308, false).ticks.empty());
 }
