@@ -166,7 +166,7 @@ CellType CheckText(HWND hwnd, SHEET* sheet, CELL* cell, int row, int col) {
     return cell->dType;
 }
 
-CELL* EnterCellText(HWND hwnd, SHEET* sheet, int row, int col, std::string_view text) {
+CELL* EnterCellText(HWND hwnd, SHEET* sheet, int row, int col, std::string_view text, bool bulk) {
     CELL* cell = CreateCell(sheet, row, col);
     if (!cell) return nullptr;
     char* entered = nullptr;
@@ -175,6 +175,6 @@ CELL* EnterCellText(HWND hwnd, SHEET* sheet, int row, int col, std::string_view 
     ClearCell(hwnd, sheet, cell, row, col);
     cell->TxH = entered;
     CheckText(hwnd, sheet, cell, row, col);
-    CellChanged(hwnd, sheet, cell, row, col, true);
+    bulk ? BulkCellChanged(hwnd, sheet, cell, row, col) : CellChanged(hwnd, sheet, cell, row, col, true);
     return cell;
 }

@@ -13,5 +13,5 @@ CellType CheckText(HWND hwnd, SHEET* sheet, CELL* cell, int row, int col);
 void ValtoText(const SHEET* sheet, CELL* cell, int row, int col);
 
 // Replaces a cell's contents as typing would, and reports the change. It records no undo step and draws
-// nothing. Null when the cell or its text cannot be made.
-CELL* EnterCellText(HWND hwnd, SHEET* sheet, int row, int col, std::string_view text);
+// nothing. `bulk` is for one of many: see BulkCellChanged. Null when the cell or its text cannot be made.
+CELL* EnterCellText(HWND hwnd, SHEET* sheet, int row, int col, std::string_view text, bool bulk = false);

@@ -55,9 +55,13 @@ void CellChanged(HWND hwnd, SHEET* sheet, const CELL* cell, int row, int col, bo
     SheetWindow* window = GetSheetWindow(hwnd);
     if (!window) return;
     window->flags.Set(SheetFlag::Changed);
-    if (!Ripple || !IsRippling(*window)) return;
+    if (!IsRippling(*window)) return;
     if (window->dependenciesMissing) BuildDependencies(hwnd);
-    QueueChange(hwnd, sheet, {col, row});
+    if (Ripple) QueueChange(hwnd, sheet, {col, row});
+}
+
+void BulkCellChanged(HWND hwnd, SHEET* sheet, const CELL* cell, int row, int col) {
+    CellChanged(hwnd, sheet, cell, row, col, cell->DpOnMeH.count > 0 || sheet->DpOnAreaH.count > 0);
 }
 
 void GraphicChanged(HWND hwnd, SHEET* sheet, int gIndx, GRAPHIC* theGraph, bool redraw) {

@@ -9,6 +9,10 @@
 // dependents follow, unless the sheet is calculated by hand. `cell` may be null.
 void CellChanged(HWND hwnd, SHEET* sheet, const CELL* cell, int row, int col, bool Ripple);
 
+// The same for one of many cells that a command fills or empties. It is queued only when something depends on
+// it: thousands of idle entries would keep the next real change waiting for minutes.
+void BulkCellChanged(HWND hwnd, SHEET* sheet, const CELL* cell, int row, int col);
+
 // Drops a graph's cached pictures and posts the object's advises. Accepts a null object.
 void GraphicChanged(HWND hwnd, SHEET* sheet, int gIndx, GRAPHIC* theGraph, bool redraw);
 

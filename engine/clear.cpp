@@ -62,7 +62,7 @@ void ClearCell(HWND hwnd, SHEET* sheet, CELL* cell, int row, int col) {
 void ClearCells(HWND hwnd, SHEET* sheet, const RECT& cells) {
     ForEachCell(sheet, cells, [&](CELL* cell, int row, int col) {
         ClearCell(hwnd, sheet, cell, row, col);
-        CellChanged(hwnd, sheet, cell, row, col, true);
+        BulkCellChanged(hwnd, sheet, cell, row, col);
         if (cell->DpOnMeH.count == 0 && cell->nSLk == 0) sheet->Cells[row][col] = KillCell(cell);
     });
     UpdateRowHeights(hwnd, sheet, cells.top, cells.bottom);

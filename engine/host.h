@@ -142,7 +142,7 @@ enum class Overlap { NoSuchRange = 0, None = 1, Partial = 2, Inside = 3, AnchorO
 Overlap RangeOverlap(const SHEET* sheet, int rNum, const RECT& cells);
 
 // Between these two the values that feed the window are kept, so that its references find them again after
-// their links were released, also while updates are off.
+// their links were released, also while updates are off. The pairs nest.
 void HoldExtValues(HWND hwnd);
 void ReleaseExtValues(HWND hwnd);
 

@@ -4,18 +4,14 @@
 #include "engine/host.h"
 #include "engine/sheet_window.h"
 
-LiftedLinks::LiftedLinks(HWND hwnd) : hwnd_(hwnd) {
+LiftedLinks::LiftedLinks(HWND hwnd) : hwnd_(hwnd), values_(hwnd) {
     SHEET* sheet = GetSheet(hwnd);
     if (!sheet) return;
     loops_ = RemoveSLinks(sheet);
-    HoldExtValues(hwnd);
     KillSheetRanges(hwnd, sheet);
     KillSheetLinks(hwnd, sheet);
 }
 
 LiftedLinks::~LiftedLinks() {
-    SHEET* sheet = GetSheet(hwnd_);
-    if (!sheet) return;
-    ReleaseExtValues(hwnd_);
-    RestoreSLinks(sheet, std::move(loops_));
+    if (SHEET* sheet = GetSheet(hwnd_)) RestoreSLinks(sheet, std::move(loops_));
 }

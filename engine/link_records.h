@@ -16,6 +16,7 @@ struct SRVLNK {
 // A block of cells that one external reference fills. (r1, c1) is the anchor, which holds the formula.
 struct tagXRANGE {
     int r1, c1, r2, c2;
+    bool operator==(const tagXRANGE&) const = default;
 };
 
 // A cell's advise list, held aside while the cells move.
