@@ -104,8 +104,6 @@ GRAPHIC* KillGraphic(GRAPHIC* graphic);
 
 // ---- links
 
-extern DWORD DDEInst_C, DDEInst_S;  // the client's and the server's DDE instance
-
 // The names of an external reference. A null service is the program's own.
 struct ExtRefNames {
     HSZ service, topic, item;
