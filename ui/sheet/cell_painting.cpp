@@ -1,4 +1,5 @@
 // Painting single cells: the grid and borders, and texts, which may run on into empty neighbours.
+#include "engine/sheet_window.h"
 #include "engine/store.h"
 #include "platform/gdi.h"
 #include "platform/paint.h"
@@ -7,6 +8,7 @@
 #include "ui/host.h"
 #include "ui/print/pagination.h"
 #include "ui/sheet/axis.h"
+#include "ui/sheet/drag.h"
 #include "ui/sheet/draw_tools.h"
 #include "ui/sheet/geometry.h"
 #include "ui/sheet/highlight.h"
@@ -92,7 +94,7 @@ void DrawFuzzyFlag(HDC hDC, const RECT& text) {
     Polygon(hDC, corners);
 }
 
-// Records the cells that the text would cover. False when the cell has none.
+// Records the cells that the text would cover. False when the cell has no text.
 bool DrawCellText(const SheetCanvas& canvas, int row, int col, CELL* cell) {
     const auto [hWnd, hDC, sheet, Printing] = canvas;
     cell->DspLim = {col, row, col, row};
@@ -151,18 +153,20 @@ bool IsNearView(const SHEET* sheet, int row, int col) {
                         row, col);
 }
 
-// Keeps the labels, the objects and the cell's own grid lines from being painted over.
-void RepaintInPlace(HWND hwnd, SHEET* sheet, int row, int col, CELL* cell) {
+// Keeps the labels, the objects and the cell's own grid lines from being painted over. False, with nothing
+// painted, for a cell without text.
+bool RepaintInPlace(HWND hwnd, SHEET* sheet, int row, int col, CELL* cell) {
     const WindowDC dc(hwnd);
     IntersectClipRect(dc, GetGridRect(hwnd, sheet));
     for (int gIndx = 0; gIndx < sheet->nGrf; ++gIndx) {
         if (const std::optional<RECT> object = GetGraphRect(hwnd, sheet, gIndx)) ExcludeClipRect(dc, *object);
     }
-    const RECT inside = InflateRect(GetCellRect(hwnd, sheet, row, col), -1, -1);
-    IntersectClipRect(dc, inside);
+    IntersectClipRect(dc, InflateRect(GetCellRect(hwnd, sheet, row, col), -1, -1));
     SelectObject(dc, NulPn);
-    if (!DrawCellText({hwnd, dc, sheet}, row, col, cell)) FillRect(dc, inside, BkgBr);
+    if (!DrawCellText({hwnd, dc, sheet}, row, col, cell)) return false;
+    RedrawDragOutline(hwnd, dc);
     FlipSele(hwnd, dc, sheet);
+    return true;
 }
 
 }  // namespace
@@ -191,13 +195,14 @@ std::optional<RECT> SizeCellText(HDC hDC, const SHEET* sheet, int row, int col) 
     return CoveredCells(sheet, row, col, LayOut(hDC, sheet, row, col, false));
 }
 
-// A text that covers, or covered, other cells needs them painted too, in their order.
+// Texts that run over other cells, or are cut off by this one, have to be painted together and in their
+// order.
 void DrawCell(HWND hwnd, SHEET* sheet, int row, int col) {
     CELL* cell = IsNearView(sheet, row, col) ? GetCellPointer(sheet, row, col) : nullptr;
-    if (!cell) return;
-    const RECT before = cell->DspLim;
-    RepaintInPlace(hwnd, sheet, row, col, cell);
-    for (const RECT& cells : {before, cell->DspLim}) {
-        if (cells.left != cells.right) InvalidateRect(hwnd, RectToDisp(hwnd, sheet, cells), false);
+    const SheetWindow* window = GetSheetWindow(hwnd);
+    if (!cell || !window || window->loading || window->flags.Any(SheetFlag::Printing)) return;
+    const RECT affected = GetCellDRect(hwnd, sheet, row, col);
+    if (affected != GetCellRect(hwnd, sheet, row, col) || !RepaintInPlace(hwnd, sheet, row, col, cell)) {
+        InvalidateRect(hwnd, affected, false);
     }
 }

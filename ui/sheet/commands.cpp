@@ -66,7 +66,6 @@ void SelectAll(HWND hwnd, SHEET* sheet) {
         sheet->BRSele = {0, 0};
     });
     ShowHotAddress(sheet);
-    SetFuzzyButtons(nullptr);
 }
 
 void Restructure(HWND hwnd, SHEET* sheet, bool (*change)(SHEET*)) {

@@ -188,6 +188,7 @@ void FinishDrag(HWND hwnd, SHEET* sheet) {
     CancelDrag(hwnd);
     if (drag.kind == DragKind::Object) return DropObject(hwnd, sheet, drag);
     if (drag.HasOutline()) ResizeBand(hwnd, sheet, drag);
+    if (drag.kind == DragKind::ColumnWidth) return;
     ShowHotAddress(sheet);
     SetFuzzyButtons(nullptr);
 }

@@ -37,7 +37,12 @@ void ScrollIntoView(HWND hwnd, SHEET* sheet, COORD cell) {
     HScrollSheet(hwnd, sheet, FirstToShow(ColumnsOf(sheet), cell));
 }
 
+// At the edge of the sheet a key moves nothing, and leaves the selection alone.
 void MoveTo(HWND hwnd, SHEET* sheet, COORD cell) {
+    if (cell == sheet->Hot) {
+        ECtoHCell(hwnd, sheet);
+        return;
+    }
     ScrollIntoView(hwnd, sheet, cell);
     SeleOneCell(hwnd, sheet, cell.row, cell.col, false);
 }

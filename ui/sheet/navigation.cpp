@@ -77,6 +77,7 @@ bool ChangeSelection(HWND hwnd, SHEET* sheet, const std::function<void()>& chang
     DrawSele(hwnd, sheet);
     change();
     DrawSele(hwnd, sheet);
+    SetFuzzyButtons(nullptr);
     return true;
 }
 

@@ -39,6 +39,7 @@ void OnCreate(HWND hwnd) {
 void OnDestroy(HWND hwnd) {
     SheetWindow* window = GetSheetWindow(hwnd);
     if (!window) return;
+    if (window->flags.Any(SheetFlag::Committing)) EnableWindow(hCellTextEdit, true);
     CancelDrag(hwnd);
     ForgetMove(hwnd);
     SetNoUndo(hwnd);
