@@ -104,9 +104,12 @@ GRAPHIC* KillGraphic(GRAPHIC* graphic);
 
 // ---- links
 
-// The names of an external reference. A null service is the program's own.
+// The service of a reference that names none: the program's own.
+constexpr std::string_view kOwnService = "Tarvenix";
+
+// The parts of service|topic!item. They point into the text that they came from.
 struct ExtRefNames {
-    HSZ service, topic, item;
+    std::string_view service, topic, item;
 };
 
 struct ExtValue {
@@ -118,7 +121,7 @@ struct ExtValue {
     int r1, c1, r2, c2;  // the item's block, relative to the formula's cell
 };
 
-// The current value of an external reference in the formula at (rdst, cdst). Takes over the string handles.
+// The current value of an external reference in the formula at (rdst, cdst).
 std::optional<ExtValue> GetExtValue(HWND hwnd, const ExtRefNames& names, int rdst, int cdst);
 
 // Returns the number of link entries that the cell had.

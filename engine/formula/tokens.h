@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/sheet.h"
+#include "engine/host.h"
 
 // As written, so that it may lie far beyond the grid.
 struct CellAddress {
@@ -52,13 +52,8 @@ std::optional<std::string> IsString(std::string_view& text);
 constexpr std::string_view kDeletedReference = "!REF";
 bool IsRefErr(std::string_view& text);
 
-// The parts of service|topic!item without their single quotes. They point into the text that was read.
-struct ExtRefText {
-    std::string_view service;  // empty when the reference names none
-    std::string_view topic, item;
-};
-
-std::optional<ExtRefText> IsExtRef(std::string_view& text);
+// Each part may stand in single quotes, which come off. Without a service it is kOwnService.
+std::optional<ExtRefNames> IsExtRef(std::string_view& text);
 
 // The reference that names these three, in the form that IsExtRef reads back.
-std::string WriteExtRef(const ExtRefText& reference);
+std::string WriteExtRef(const ExtRefNames& reference);

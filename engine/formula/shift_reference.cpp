@@ -1,0 +1,74 @@
+#include "engine/formula/shift_reference.h"
+
+namespace {
+
+bool IsIn(const RECT* cells, const CellAddress& address) {
+    return cells && IsCellInRect(*cells, address.row, address.col);
+}
+
+bool IsDeleted(const CellAddress& address, const RegionShift& shift) {
+    return !shift.IsInsert && IsIn(shift.KillRect, address);
+}
+
+bool SpansColumns(const RECT& cells, const RangeAddress& range) {
+    return range.first.col >= cells.left && range.last.col <= cells.right;
+}
+
+bool SpansRows(const RECT& cells, const RangeAddress& range) {
+    return range.first.row >= cells.top && range.last.row <= cells.bottom;
+}
+
+// Takes the rows (columns) from `low` to `high` off whichever end they cover.
+void TrimEnds(int& first, int& last, int low, int high) {
+    if (low <= first && first <= high && high < last) {
+        first = high + 1;
+    } else if (first < low && low <= last && last <= high) {
+        last = low - 1;
+    }
+}
+
+// A block that is cut out, with nothing moving up to close the gap, trims nothing.
+void Trim(RangeAddress& range, const RegionShift& shift) {
+    if (shift.IsInsert || !shift.KillRect || (shift.rShft == 0 && shift.cShft == 0)) return;
+    const RECT& gone = *shift.KillRect;
+    if (SpansColumns(gone, range)) {
+        TrimEnds(range.first.row, range.last.row, gone.top, gone.bottom);
+    } else if (SpansRows(gone, range)) {
+        TrimEnds(range.first.col, range.last.col, gone.left, gone.right);
+    }
+}
+
+void Move(CellAddress& address, int rows, int cols, bool Paste) {
+    if (!Paste || !address.AbsR) address.row += rows;
+    if (!Paste || !address.AbsC) address.col += cols;
+}
+
+}  // namespace
+
+CellAddress ShiftAddress(CellAddress address, const FormulaRewrite& rewrite) {
+    const RegionShift& shift = rewrite.shift;
+    if (IsDeleted(address, shift)) return {kNoCell.row, kNoCell.col};
+    if (IsIn(shift.ShftRect, address)) Move(address, shift.rShft, shift.cShft, rewrite.Paste);
+    return address;
+}
+
+std::optional<RangeAddress> ShiftRange(RangeAddress range, const FormulaRewrite& rewrite) {
+    const RegionShift& shift = rewrite.shift;
+    if (IsDeleted(range.first, shift) && IsDeleted(range.last, shift)) return std::nullopt;
+    Trim(range, shift);
+
+    const bool firstMoves = IsIn(shift.ShftRect, range.first);
+    const bool lastMoves = IsIn(shift.ShftRect, range.last);
+    if (rewrite.MoveShift ? !(firstMoves && lastMoves) : !(firstMoves || lastMoves)) return range;
+
+    const int rows = SpansColumns(*shift.ShftRect, range) ? shift.rShft : 0;
+    const int cols = SpansRows(*shift.ShftRect, range) ? shift.cShft : 0;
+    if (firstMoves) Move(range.first, rows, cols, rewrite.Paste);
+    if (lastMoves) Move(range.last, rows, cols, rewrite.Paste);
+    return range;
+}
+
+std::string WriteAddress(const CellAddress& address) {
+    if (IsLost(address)) return std::string(kDeletedReference);
+    return CellAddr(address.row, address.col, address.AbsR, address.AbsC);
+}
