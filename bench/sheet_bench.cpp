@@ -1,0 +1,67 @@
+// What the user waits for: the first sheet, a repaint and a scroll by a page.
+#include <benchmark/benchmark.h>
+
+#include "engine/cell_text.h"
+#include "platform/paint.h"
+#include "platform/text.h"
+#include "tests/support/desktop.h"
+#include "tests/support/program.h"
+#include "ui/sheet/navigation.h"
+
+namespace {
+
+// 100,000 cells, of which the window shows those from `topRow` on.
+bool StartOnLargeSheet(int topRow) {
+    constexpr int kColumns = 25;
+    if (!StartTestProgram()) return false;
+    for (int row = kMaxRows - 1; row >= kMaxRows - 100'000 / kColumns; --row) {
+        for (int col = 0; col < kColumns; ++col) {
+            const std::string text = Sprintf(col % 2 ? "%d.%d" : "r%d c%d", row, col);
+            EnterCellText(hwndActive, ActiveSheet(), row, col, text, true);
+        }
+    }
+    Settle();
+    VScrollSheet(hwndActive, ActiveSheet(), topRow);
+    return true;
+}
+
+void RepaintAtRow(benchmark::State& state) {
+    if (!StartOnLargeSheet(state.range())) return state.SkipWithError("the program did not start");
+    for (auto _ : state) {
+        InvalidateWindow(hwndActive, true);
+        UpdateWindow(hwndActive);
+    }
+    state.counters["cells"] = ActiveSheet()->DRows * ActiveSheet()->DCols;
+    StopTestProgram();
+}
+BENCHMARK(RepaintAtRow)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void ScrollAPageAtRow(benchmark::State& state) {
+    if (!StartOnLargeSheet(state.range())) return state.SkipWithError("the program did not start");
+    SHEET* sheet = ActiveSheet();
+    int page = sheet->DRows - 1;
+    for (auto _ : state) {
+        VScrollSheet(hwndActive, sheet, sheet->TopLeft.row + page);
+        page = -page;
+    }
+    StopTestProgram();
+}
+BENCHMARK(ScrollAPageAtRow)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The real program on a virtual display. The time includes that of the tool that watches for the window.
+void StartUntilTheFirstSheet(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto desktop = std::make_unique<Desktop>();
+        if (!desktop->Open()) return state.SkipWithError("no virtual display");
+        state.ResumeTiming();
+        desktop->StartProgram();
+        if (!desktop->WaitForWindow("Untitled-0")) return state.SkipWithError("no sheet appeared");
+        state.PauseTiming();
+        desktop.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUntilTheFirstSheet)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
