@@ -4,19 +4,20 @@
 
 namespace platform {
 
-void Surface::Resize(QSize size, qreal displayRatio) {
+bool Surface::Resize(QSize size, qreal displayRatio) {
     size = size.expandedTo({0, 0});
     const int ratio = std::max(1, qCeil(displayRatio));
-    if (size == size_ && ratio == image_.devicePixelRatio()) return;
+    if (size == size_ && ratio == image_.devicePixelRatio() && !image_.isNull()) return false;
 
     EndPainting();
     QImage resized(size.expandedTo({1, 1}) * ratio, QImage::Format_RGB32);
-    if (resized.isNull()) return;
+    if (resized.isNull()) return false;
     resized.setDevicePixelRatio(ratio);
     resized.fill(Qt::white);
     QPainter(&resized).drawImage(0, 0, image_);
     image_ = std::move(resized);
     size_ = size;
+    return true;
 }
 
 const QImage& Surface::Image() {

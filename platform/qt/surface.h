@@ -15,8 +15,9 @@ namespace platform {
 // Sizes, rectangles and regions are in the program's pixels, each a whole number of the image's.
 class Surface {
 public:
-    // Keeps the pixels that still fit; new ones are white. `displayRatio` is rounded up.
-    void Resize(QSize size, qreal displayRatio);
+    // Keeps the pixels that still fit; new ones are white. `displayRatio` is rounded up. False when
+    // nothing changed.
+    bool Resize(QSize size, qreal displayRatio);
     QSize Size() const { return size_; }
 
     // Carries its device-pixel ratio, so QPainter::drawImage at (0, 0) shows it at its size.

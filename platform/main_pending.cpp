@@ -1,0 +1,2 @@
+#include "platform/application.h"
+[[gnu::weak]] int WinMain(const NativePath&) { return 0; }

@@ -1,0 +1,141 @@
+// Takes the desktop's input off Qt before any widget or shortcut sees it.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include "platform/qt/user/class_window.h"
+#include "platform/qt/user/control.h"
+#include "platform/qt/user/focus.h"
+#include "platform/qt/user/queue.h"
+#include "platform/scroll_bar.h"
+
+namespace platform {
+namespace {
+
+bool IsProgramWindow(const QObject* receiver) {
+    return std::ranges::any_of(
+        TopLevelWindows(), [=](HWND hwnd) { return FindWindow(hwnd)->widget->windowHandle() == receiver; });
+}
+
+// A key for one of Qt's menus or dialogs must not overtake those that are waiting.
+bool IsForQueue(const QObject* receiver) {
+    return receiver->isWindowType() && (QtHasKeyboard() ? IsInputWaiting() : IsProgramWindow(receiver));
+}
+
+bool FilterKey(QObject* receiver, QKeyEvent& event) {
+    if (!IsForQueue(receiver)) return false;
+    if (event.type() != QEvent::ShortcutOverride)
+        QueueInput(KeyInput{event.type() == QEvent::KeyPress, event.key(), event.modifiers(), event.text()});
+    event.accept();
+    return true;
+}
+
+// What dead keys and input methods compose.
+bool FilterComposedText(const QInputMethodEvent& event) {
+    for (const char32_t character : event.commitString().toUcs4())
+        QueueInput(KeyInput{true, Qt::Key_unknown, {}, QString::fromUcs4(&character, 1)});
+    return true;
+}
+
+std::optional<UINT> MouseMessage(const QMouseEvent& event) {
+    const bool left = event.button() == Qt::LeftButton;
+    if (event.type() == QEvent::MouseMove) return WM_MOUSEMOVE;
+    if (!left && event.button() != Qt::RightButton) return std::nullopt;
+    if (event.type() == QEvent::MouseButtonPress) return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+    if (event.type() == QEvent::MouseButtonRelease) return left ? WM_LBUTTONUP : WM_RBUTTONUP;
+    return left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
+}
+
+// Qt's widgets work the mouse themselves. True when this one is to be kept from it.
+bool PrepareWidget(HWND hwnd, const QMouseEvent& event) {
+    const auto control = FindWindow<Control>(hwnd);
+    if (!TakesInput(hwnd) || (control && event.button() == Qt::MiddleButton))
+        return event.type() != QEvent::MouseButtonRelease || control;
+    if (control && event.type() == QEvent::MouseButtonPress && control->TakesFocusOnClick()) SetFocus(hwnd);
+    return false;
+}
+
+bool FilterMouse(QWidget& widget, HWND hwnd, QMouseEvent& event) {
+    if (const auto window = FindWindow<ClassWindow>(hwnd); window && window->client == &widget) {
+        if (const auto message = MouseMessage(event))
+            QueueInput(
+                MouseInput{hwnd, *message, event.position().toPoint(), event.buttons(), event.modifiers()});
+        return true;
+    }
+    if (!event.spontaneous() || !IsInputWaiting()) return PrepareWidget(hwnd, event);
+
+    // A click must not move the focus before the keys that were typed ahead of it have arrived.
+    QueueAction([target = QPointer(&widget), copy = std::shared_ptr<QMouseEvent>(event.clone())] {
+        if (target) QCoreApplication::sendEvent(target, copy.get());
+    });
+    return true;
+}
+
+bool FilterWheel(QWidget& widget, HWND hwnd, QWheelEvent& event) {
+    const auto window = FindWindow<ClassWindow>(hwnd);
+    if (!TakesInput(hwnd)) return true;
+    if (!window || window->client != &widget) return false;
+    const bool across = std::abs(event.angleDelta().x()) > std::abs(event.angleDelta().y());
+    if (ScrollWidget* bar = window->scrollBars[across ? SB_HORZ : SB_VERT]) bar->Wheel(event);
+    return true;
+}
+
+bool FilterWidgetEvent(QWidget& widget, QEvent& event) {
+    const HWND hwnd = WindowOf(&widget);
+    const auto window = FindWindow(hwnd);
+    if (!window) return false;
+    switch (event.type()) {
+        case QEvent::InputMethod: return FilterComposedText(static_cast<QInputMethodEvent&>(event));
+        case QEvent::Wheel: return FilterWheel(widget, hwnd, static_cast<QWheelEvent&>(event));
+        case QEvent::ContextMenu: return !TakesInput(hwnd);
+        case QEvent::Enter: ForgetCursor(); return false;
+        case QEvent::WindowActivate:
+            if (widget.isWindow())
+                QueueAction([hwnd] {
+                    if (hwnd != ActiveTopLevel()) ActivateTopLevel(hwnd);
+                });
+            return false;
+        case QEvent::Close:
+            if (window->widget != &widget) return false;
+            QueueAction([hwnd] {
+                if (TakesInput(hwnd)) SendMessage(hwnd, WM_CLOSE);
+            });
+            event.ignore();
+            return true;
+        default: return FilterMouse(widget, hwnd, static_cast<QMouseEvent&>(event));
+    }
+}
+
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: return FilterKey(receiver, static_cast<QKeyEvent&>(*event));
+            case QEvent::InputMethod:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Enter:
+            case QEvent::WindowActivate:
+            case QEvent::Close:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return receiver->isWidgetType() &&
+                       FilterWidgetEvent(static_cast<QWidget&>(*receiver), *event);
+            default: return false;
+        }
+    }
+};
+
+}  // namespace
+
+void InstallInputFilter() {
+    qApp->installEventFilter(new InputFilter(qApp));
+}
+
+}  // namespace platform
