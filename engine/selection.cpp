@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/store.h"
+
 std::optional<SeleLimits> CornerLimits(const SHEET* sheet, const RECT& corners) {
     if (corners.right < 0 || corners.bottom < 0) return std::nullopt;
     SeleLimits limits{0, sheet->Rows - 1, 0, sheet->Cols - 1, corners.left < 0, corners.top < 0};
@@ -15,6 +17,11 @@ std::optional<SeleLimits> CornerLimits(const SHEET* sheet, const RECT& corners) 
 std::optional<SeleLimits> GetSeleLimits(const SHEET* sheet) {
     if (!sheet) return std::nullopt;
     return CornerLimits(sheet, {sheet->TLSele.col, sheet->TLSele.row, sheet->BRSele.col, sheet->BRSele.row});
+}
+
+CELL* GetOnlySeleCell(const SHEET* sheet) {
+    const std::optional<SeleLimits> limits = GetSeleLimits(sheet);
+    return limits && limits->IsOneCell() ? GetCellPointer(sheet, limits->row1, limits->col1) : nullptr;
 }
 
 std::optional<int> GetSeleGraphic(const SHEET* sheet) {

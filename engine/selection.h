@@ -27,6 +27,9 @@ std::optional<SeleLimits> GetSeleLimits(const SHEET* sheet);
 // The bounds that these corners would select. A negative left or top stands for whole rows or columns.
 std::optional<SeleLimits> CornerLimits(const SHEET* sheet, const RECT& corners);
 
+// The record of the selected cell; null when it has none, or the selection is not one cell.
+CELL* GetOnlySeleCell(const SHEET* sheet);
+
 // The slot that the selection names. It may be free: see GetGraphic.
 std::optional<int> GetSeleGraphic(const SHEET* sheet);
 

@@ -59,11 +59,13 @@ CellBlocks DecodeRecord(ByteReader& in, CELL& cell) {
     return blocks;
 }
 
-bool DecodeText(ByteReader& in, BlockOffset offset, int length, char*& text, int& textLength) {
+bool DecodeText(ByteReader& in, CellTexts texts, BlockOffset offset, int length, char*& text,
+                int& textLength) {
     if (offset == 0) return true;
     ByteReader block = in.At(offset);
     const std::string_view stored = block.FixedText(length);
-    if (length < 0 || !block.Ok()) {
+    const bool unterminated = texts == CellTexts::Terminated && block.U8() != 0;
+    if (length < 0 || unterminated || !block.Ok()) {
         in.Fail();
         return false;
     }
@@ -113,14 +115,14 @@ void EncodeCell(ByteWriter& out, const CELL& cell, CellTexts texts) {
     if (cell.RsH) put(shown);
 }
 
-CELL* DecodeCell(ByteReader& in, BlockOffset* FzGH) {
+CELL* DecodeCell(ByteReader& in, BlockOffset* FzGH, CellTexts texts) {
     CELL read{};
     const CellBlocks blocks = DecodeRecord(in, read);
     if (FzGH) *FzGH = blocks.FzGH;
 
-    const bool whole = in.Ok() && DecodeText(in, blocks.TxH, blocks.TxL, read.TxH, read.TxL) &&
+    const bool whole = in.Ok() && DecodeText(in, texts, blocks.TxH, blocks.TxL, read.TxH, read.TxL) &&
                        DecodeNumber(in, blocks.FzH, read.FzH) &&
-                       DecodeText(in, blocks.RsH, blocks.RsL, read.RsH, read.RsL);
+                       DecodeText(in, texts, blocks.RsH, blocks.RsL, read.RsH, read.RsL);
     CELL* cell = whole ? ChkNew<CELL>("DecodeCell \t cell") : nullptr;
     if (!cell) {
         ChkFree(read.TxH, "DecodeCell \t TxH");
