@@ -17,6 +17,11 @@ struct COORD {
 
 constexpr COORD kNoCell{-1, -1};
 
+// The position itself when a sheet can have a cell there.
+constexpr COORD NearestCell(COORD position) {
+    return {std::clamp(position.col, 0, kMaxCols - 1), std::clamp(position.row, 0, kMaxRows - 1)};
+}
+
 constexpr COORD GraphicPosition(int gIndx) {
     return {~gIndx, ~gIndx};
 }

@@ -7,6 +7,3 @@
 [[gnu::weak]] void ReadFile(HWND hwnd) {  }
 [[gnu::weak]] bool ExtRefOk(HWND hwnd) { return {}; }
 
-#include "graphs/host.h"
-[[gnu::weak]] void SaveFzGraph(ByteWriter& out, const FZGRAPH* theFzGrf) {  }
-[[gnu::weak]] FZGRAPH* LoadFzGraph(ByteReader& in) { return {}; }

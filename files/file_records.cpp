@@ -5,6 +5,37 @@
 #include "fuzzy/gmem.h"
 #include "platform/text.h"
 
+BlockOffset KeepRoom(ByteWriter& out, size_t size) {
+    const BlockOffset where = NextOffset(out);
+    out.Zeros(size);
+    return where;
+}
+
+void EncodeWords(ByteWriter& out, std::span<const int> words) {
+    for (const int word : words) out.I16(word);
+}
+
+void EncodeWords(ByteWriter& out, std::initializer_list<int> words) {
+    EncodeWords(out, std::span(words));
+}
+
+void DecodeWords(ByteReader& in, std::span<int> words) {
+    for (int& word : words) word = in.I16();
+}
+
+void DecodeWords(ByteReader& in, std::initializer_list<int*> words) {
+    for (int* word : words) *word = in.I16();
+}
+
+void EncodeBlockField(ByteWriter& out, const BlockField& field) {
+    out.I32(field.offset);
+    out.I16(field.length);
+}
+
+BlockField DecodeBlockField(ByteReader& in) {
+    return {.offset = in.I32(), .length = in.I16()};
+}
+
 BlockOffset SaveFuzNum(ByteWriter& out, const FuzNum* FzNmP) {
     if (!FzNmP) return 0;
     const BlockOffset where = NextOffset(out);

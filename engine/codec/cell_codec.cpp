@@ -1,7 +1,5 @@
 #include "engine/codec/cell_codec.h"
 
-#include <algorithm>
-
 #include "fuzzy/fuznum_codec.h"
 #include "fuzzy/gmem.h"
 #include "platform/text.h"
@@ -35,8 +33,8 @@ void EncodeRecord(ByteWriter& out, const CELL& cell, const CellBlocks& blocks) {
 }
 
 RECT WithinLimits(const RECT& cells) {
-    return {std::clamp(cells.left, 0, kMaxCols - 1), std::clamp(cells.top, 0, kMaxRows - 1),
-            std::clamp(cells.right, 0, kMaxCols - 1), std::clamp(cells.bottom, 0, kMaxRows - 1)};
+    const COORD first = NearestCell({cells.left, cells.top}), last = NearestCell({cells.right, cells.bottom});
+    return {first.col, first.row, last.col, last.row};
 }
 
 CellBlocks DecodeRecord(ByteReader& in, CELL& cell) {
