@@ -10,7 +10,6 @@
 
 // ---- ui/frame: the program's windows, defaults and messages
 
-extern HINSTANCE hInst;
 extern HWND hwndFrame, hwndMDIClient;
 extern HWND hwndActive;                            // the active worksheet window, or null
 extern HWND hwndCEdit, hCellTextEdit;              // the formula edit pane and its edit control

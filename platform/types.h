@@ -18,7 +18,6 @@ using NativePath = std::string;
 
 // Handles are small indexes into checked tables: records and messages keep 16 bits of them. The null
 // handle is written {} and tests false. A dead handle makes a call fail quietly.
-enum HINSTANCE : WORD {};
 enum HWND : WORD {};
 enum HMENU : WORD {};
 enum HACCEL : WORD {};

@@ -11,9 +11,13 @@
 int QLError(HWND hwnd, UINT bFlags, int id, ...) {
     std::va_list arguments;
     va_start(arguments, id);
-    const std::string text = VSprintf(LoadString(id).c_str(), arguments);
+    const int button = VQLError(hwnd, bFlags, id, arguments);
     va_end(arguments);
-    return MessageBox(hwnd, text, LoadString(kStrAppName), bFlags);
+    return button;
+}
+
+int VQLError(HWND hwnd, UINT bFlags, int id, std::va_list arguments) {
+    return MessageBox(hwnd, VSprintf(LoadString(id).c_str(), arguments), LoadString(kStrAppName), bFlags);
 }
 
 void CenterWindow(HWND hWnd) {

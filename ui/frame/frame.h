@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "resources/ids/frame.h"
 
 constexpr char kFrameClass[] = "QKFrame";
 
@@ -18,6 +19,8 @@ extern int InfoHt;          // the address box and the status texts
 extern NativePath pCmdLine;
 
 LRESULT QKFrameWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+HMENU FramePopup(MenuBarPopup popup);
 
 // Every worksheet window, from the topmost down.
 std::vector<HWND> SheetWindows();

@@ -5,9 +5,9 @@
 
 struct MSG;
 
-// All that comes before the message loop, with the program's own files in `appDir`. The frame is then shown,
-// and the start timer will open `commandLine`, or a new sheet when that is empty.
-bool StartProgram(const NativePath& appDir, const NativePath& commandLine);
+// All that comes before the message loop. The frame is then shown, and the start timer will open
+// `commandLine`, or a new sheet when that is empty.
+bool StartProgram(const NativePath& commandLine);
 
 // All that comes after the message loop, once the frame is gone.
 void StopProgram();

@@ -1,0 +1,10 @@
+// A push button that shows a picture.
+#pragma once
+
+#include "platform/controls.h"
+
+// The picture's black pixels are greyed while the button is disabled.
+void DrawCustButton(const DRAWITEMSTRUCT& item, HBITMAP picture);
+
+// Shades the two pixels inside each edge of a rectangle, so that it looks raised.
+void DrawBevel(HDC hDC, const RECT& rect, HBRUSH light, HBRUSH dark);
