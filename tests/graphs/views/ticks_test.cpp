@@ -28,7 +28,7 @@ TEST(Ticks, NumericLabelsKeepInStepWithTheShortestText) {
     EXPECT_EQ(Labels(88, 112, false), "88 98 108");
     EXPECT_EQ(Labels(0.1, 2.3, false), "1 2");
     EXPECT_EQ(Labels(4.41e-7, 5.6e-7, false), "4.5e-07 5e-07 5.5e-07");
-    EXPECT_THAT(Labels(-0.33, 0.33, false), testing::AnyOf("-0.25 0 0.25", "-0.3 -0.05 0.2"));
+    EXPECT_EQ(Labels(-1.1, 1.1, false), "-1 0 1");
 }
 
 TEST(Ticks, CalendarLabelsFallOnWholeUnits) {
