@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/link_values.h"
 #include "engine/sheet.h"
 
 enum class SheetFlag : WORD {
@@ -45,6 +46,7 @@ struct SheetWindow {
     Flags<Pagination> pagination = Pagination::Automatic | Pagination::Smart;
     NativePath path;  // empty while untitled; the title is its code page 1252 form
     HFILE file{};     // the document, which stays open
+    std::vector<tagXLSAVE> ExtLSave;  // link values that wait for their references to be evaluated
     tagMARQUEE marquee{};
     CellType hotType = CellType::Text;  // of the current cell, when it was loaded into the edit pane
     bool busy = false;                  // a calculation tick or a commit is under way

@@ -1,4 +1,16 @@
 // What the document files need of the links, beyond ui/host.h.
 #pragma once
 
+#include "engine/codec/field_codec.h"
+#include "engine/link_values.h"
 #include "ui/host.h"
+
+// The links that feed the window and have values, and those in its `ExtLSave` that were never used.
+std::vector<tagXLSAVE> MakeXLinkSave(HWND hwnd);
+
+// Writes the table and returns where it begins; 0 for an empty one.
+BlockOffset SaveXLinkSave(ByteWriter& out, std::span<const tagXLSAVE> XLS);
+
+// Empty when there is no table or it is damaged, which is no reason to refuse the document. The reader puts
+// the result into the window's `ExtLSave` before it evaluates anything; the first full pass drops it.
+std::vector<tagXLSAVE> LoadXLinkSave(ByteReader in, BlockOffset where, int nLinks);
