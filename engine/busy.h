@@ -7,11 +7,15 @@
 // Marks such a stretch. Guards nest.
 class [[nodiscard]] EngineBusy : NonCopyable {
 public:
-    EngineBusy() { ++depth_; }
+    EngineBusy() { stretch_ += depth_++ == 0; }
     ~EngineBusy() { --depth_; }
 
     static bool Now() { return depth_ > 0; }
 
+    // Tells one outermost stretch from the next, for what is to be said only once in each.
+    static unsigned Stretch() { return stretch_; }
+
 private:
     static inline int depth_ = 0;
+    static inline unsigned stretch_ = 0;
 };

@@ -66,6 +66,7 @@ bool CalcAll(HWND hwnd, bool UpdDpd, bool Lock) {
     if (!window || !window->sheet) return false;
     if (UpdDpd) window->dependenciesMissing = false;
     RunPass(hwnd, window->sheet, {.prefix = "Calc: ", .takes = IsCellFormula, .UpdDpd = UpdDpd});
+    ReleaseExtValues(hwnd);
     if (Lock) DrainChanges(hwnd);
     return true;
 }
@@ -73,6 +74,7 @@ bool CalcAll(HWND hwnd, bool UpdDpd, bool Lock) {
 bool CalcExtRefs(HWND hwnd, bool UpdDpd) {
     SHEET* sheet = GetSheet(hwnd);
     if (sheet) RunPass(hwnd, sheet, {.prefix = "ExtRef: ", .takes = IsLinkedFormula, .UpdDpd = UpdDpd});
+    ReleaseExtValues(hwnd);
     return sheet != nullptr;
 }
 

@@ -17,16 +17,6 @@
 [[gnu::weak]] void FixGraphList(SHEET* sheet, const RegionShift& shift) {  }
 [[gnu::weak]] bool RemoveGraph(SHEET* sheet, int gIndx) { return {}; }
 [[gnu::weak]] GRAPHIC* KillGraphic(GRAPHIC* graphic) { return {}; }
-[[gnu::weak]] std::optional<ExtValue> GetExtValue(HWND hwnd, const ExtRefNames& names, int rdst, int cdst) { return {}; }
-[[gnu::weak]] int KillExtRef(HWND hwnd, int row, int col) { return {}; }
-[[gnu::weak]] void KillSheetLinks(HWND hwnd, SHEET* sheet) {  }
-[[gnu::weak]] bool IsCellExtLink(const CELL* cell) { return {}; }
-[[gnu::weak]] void LinkSheetExtLinks(HWND hwnd) {  }
-[[gnu::weak]] void DropSheetExtLinks(HWND hwnd) {  }
-[[gnu::weak]] bool LockRange(HWND hwnd, SHEET* sheet, int row, int col, int r2Ext, int c2Ext, std::string_view ExtFmla) { return {}; }
-[[gnu::weak]] void UnlockRange(HWND hwnd, SHEET* sheet, int r1, int c1) {  }
-[[gnu::weak]] void KillSheetRanges(HWND hwnd, SHEET* sheet) {  }
-[[gnu::weak]] Overlap RangeOverlap(const SHEET* sheet, int rNum, const RECT& cells) { return {}; }
 [[gnu::weak]] std::vector<tagSLKHOLD> RemoveSLinks(SHEET* sheet) { return {}; }
 [[gnu::weak]] void RestoreSLinks(SHEET* sheet, std::vector<tagSLKHOLD> held) {  }
 
@@ -41,6 +31,4 @@
 [[gnu::weak]] tagPRINTSU* KillPrintSU(tagPRINTSU* setup) { return {}; }
 [[gnu::weak]] bool FzGallery(FuzNum** number, double low, double high, FuzzyShape shape) { return {}; }
 [[gnu::weak]] void DropGraphPictures(GRAPHIC* graphic) {  }
-[[gnu::weak]] void HoldExtValues(HWND hwnd) {  }
-[[gnu::weak]] void ReleaseExtValues(HWND hwnd) {  }
 [[gnu::weak]] void PostAdvises(std::span<const SRVLNK> loops) {  }

@@ -44,8 +44,8 @@ struct SheetWindow {
     std::string undoLabel;
     Flags<SheetFlag> flags = SheetFlag::Untitled | SheetFlag::AutoCalc | SheetFlag::UpdateExtRefs;
     Flags<Pagination> pagination = Pagination::Automatic | Pagination::Smart;
-    NativePath path;  // empty while untitled; the title is its code page 1252 form
-    HFILE file{};     // the document, which stays open
+    NativePath path;                  // empty while untitled; the title is its code page 1252 form
+    HFILE file{};                     // the document, which stays open
     std::vector<tagXLSAVE> ExtLSave;  // link values that wait for their references to be evaluated
     tagMARQUEE marquee{};
     CellType hotType = CellType::Text;  // of the current cell, when it was loaded into the edit pane

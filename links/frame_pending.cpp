@@ -3,10 +3,4 @@
 
 #include "links/links.h"
 [[gnu::weak]] bool InitServerDDE() { return {}; }
-[[gnu::weak]] bool InitClientDDE() { return {}; }
 [[gnu::weak]] void UninitServerDDE() {  }
-[[gnu::weak]] void UninitClientDDE() {  }
-[[gnu::weak]] void KillAllLinks() {  }
-[[gnu::weak]] bool HasConversations() { return {}; }
-[[gnu::weak]] void ShowLinksDialog(HWND owner) {  }
-[[gnu::weak]] void PasteLinkFormula() {  }

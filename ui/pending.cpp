@@ -20,5 +20,3 @@
 [[gnu::weak]] bool SaveFile(HWND hwnd) { return {}; }
 [[gnu::weak]] bool ChangeFile(HWND hwnd) { return {}; }
 [[gnu::weak]] bool RevertOk(HWND hwnd, std::string_view pFile) { return {}; }
-[[gnu::weak]] bool PasteLink(SHEET* sheet, ByteView linkData) { return {}; }
-[[gnu::weak]] Bytes GetLinkString(HWND hwnd, const SHEET* sheet) { return {}; }

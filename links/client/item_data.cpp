@@ -5,6 +5,7 @@
 
 #include "engine/formula/tokens.h"
 #include "engine/progress.h"
+#include "links/clean_text.h"
 #include "platform/clipboard.h"
 #include "platform/text.h"
 #include "ui/clipboard/cell_block.h"
@@ -82,9 +83,4 @@ std::optional<ItemData> ExtractExtData(ByteView data, UINT wFmt) {
     Progress progress("UBlk");
     if (wFmt == CF_TEXT) return ExtractText(AsText(data), progress);
     return wFmt == CF_QKCell ? ExtractCells(data, progress) : std::nullopt;
-}
-
-std::string_view CleanText(std::string_view text) {
-    const auto last = std::find_if(text.rbegin(), text.rend(), [](unsigned char c) { return c >= ' '; });
-    return last == text.rend() ? text : text.substr(0, text.rend() - last);
 }

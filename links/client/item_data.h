@@ -7,6 +7,3 @@
 // The values of CF_TEXT or of a "Tarvo_Cell" range. None for another format, for damaged data, and for more
 // than kMaxItemValues.
 std::optional<ItemData> ExtractExtData(ByteView data, UINT wFmt);
-
-// Without the control characters at its end, unless it has nothing else.
-std::string_view CleanText(std::string_view text);

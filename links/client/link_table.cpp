@@ -26,17 +26,21 @@ void MergeSingleBlocks(XLINK& link) {
     using Place = std::tuple<HWND, int, int>;
     std::set<Place> singles;
     for (const auto& [hwnd, cells] : link.hPush) {
-        if (cells.left == cells.right && cells.top == cells.bottom) singles.emplace(hwnd, cells.top, cells.left);
+        if (cells.left == cells.right && cells.top == cells.bottom)
+            singles.emplace(hwnd, cells.top, cells.left);
     }
     while (link.data.values.size() > 1 && !singles.empty()) {
         const auto [hwnd, row, col] = singles.extract(singles.begin()).value();
         const XPUSH merged{hwnd, BlockAt(row, col, link.data)};
         const auto isMember = [&](const Place& place) {
-            return std::get<HWND>(place) == merged.hShtW && IsCellInRect(merged.cells, std::get<1>(place), std::get<2>(place));
+            return std::get<HWND>(place) == merged.hShtW &&
+                   IsCellInRect(merged.cells, std::get<1>(place), std::get<2>(place));
         };
         if (std::ranges::count_if(singles, isMember) + 1 != std::ssize(link.data.values)) continue;
         std::erase_if(singles, isMember);
-        std::erase_if(link.hPush, [&](const XPUSH& block) { return isMember({block.hShtW, block.cells.top, block.cells.left}); });
+        std::erase_if(link.hPush, [&](const XPUSH& block) {
+            return isMember({block.hShtW, block.cells.top, block.cells.left});
+        });
         link.hPush.push_back(merged);
     }
 }
@@ -166,7 +170,8 @@ std::vector<tagXLSAVE> MakeXLinkSave(HWND hwnd) {
         for (const LinkPtr& link : conversation->hLinks) {
             if (!link->haveData || link->data.values.empty() || !link->Feeds(hwnd)) continue;
             table.push_back({conversation->service, conversation->topic, link->item, link->data});
-            std::erase_if(unused, [&](const tagXLSAVE& saved) { return IsSavedAs(*conversation, *link, saved); });
+            std::erase_if(unused,
+                          [&](const tagXLSAVE& saved) { return IsSavedAs(*conversation, *link, saved); });
         }
     }
     table.insert(table.end(), unused.begin(), unused.end());

@@ -57,7 +57,8 @@ void MakeMember(HWND hwnd, SHEET* sheet, COORD at, const std::string& formula) {
     }
     SendMessage(hwnd, WM_COMMAND, kCmdEvaluateCell, MAKELONG(row, col));
 
-    // An evaluation that fails, as for a value that the item no longer has, does not know the cell for a member.
+    // An evaluation that fails, as for a value that the item no longer has, does not know the cell for a
+    // member.
     cell->attrib.links = LinkMark::InRange;
 }
 

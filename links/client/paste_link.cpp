@@ -23,10 +23,11 @@
 namespace {
 
 // None unless the data holds three texts that a reference can quote. They point into the data.
-std::optional<ExtRefText> ReadLinkData(ByteView linkData) {
+std::optional<ExtRefNames> ReadLinkData(ByteView linkData) {
     ByteReader reader(linkData);
-    const ExtRefText link{reader.Text(), reader.Text(), reader.Text()};
-    if (reader.Ok() && CanBeQuoted(link.service) && CanBeQuoted(link.topic) && CanBeQuoted(link.item)) return link;
+    const ExtRefNames link{reader.Text(), reader.Text(), reader.Text()};
+    if (reader.Ok() && CanBeQuoted(link.service) && CanBeQuoted(link.topic) && CanBeQuoted(link.item))
+        return link;
     return std::nullopt;
 }
 
@@ -46,12 +47,15 @@ std::nullopt_t Refuse(const char* message) {
 
 // None, after a message, when the item does not fit the selection.
 std::optional<RECT> TargetBlock(const SHEET* sheet, const SeleLimits& limits, SIZE shape) {
-    const bool fits = limits.IsOneCell() || (limits.IsBlock() && SIZE{limits.ColCount(), limits.RowCount()} == shape);
+    const bool fits =
+        limits.IsOneCell() || (limits.IsBlock() && SIZE{limits.ColCount(), limits.RowCount()} == shape);
     if (!fits) return Refuse("Selection does not match link dimensions.");
     const RECT target{limits.col1, limits.row1, std::min(limits.col1 + shape.cx, kMaxCols) - 1,
                       std::min(limits.row1 + shape.cy, kMaxRows) - 1};
     if (CutsLockedRange(sheet, target)) {
-        return Refuse("The specified link would overwrite part of an externally linked range which may not be changed independently!");
+        return Refuse(
+            "The specified link would overwrite part of an externally linked range which may not be changed "
+            "independently!");
     }
     return target;
 }
@@ -69,7 +73,8 @@ std::string ItemOfCells(const SHEET* sheet, const SeleLimits& limits) {
     std::string item = CellAddr(limits.row1, limits.col1);
     if (!oneCell) item += ":" + CellAddr(limits.row2, limits.col2);
     for (const tagQKNAME& entry : ArraySpan(sheet->NamesP, sheet->nNames)) {
-        if (NamedCells(entry) == limits.Cells() && (entry.type == RefType::Cell) == oneCell) item = TextOf(entry.name);
+        if (NamedCells(entry) == limits.Cells() && (entry.type == RefType::Cell) == oneCell)
+            item = TextOf(entry.name);
     }
     return item;
 }
@@ -77,7 +82,7 @@ std::string ItemOfCells(const SHEET* sheet, const SeleLimits& limits) {
 }  // namespace
 
 bool PasteLink(SHEET* sheet, ByteView linkData) {
-    const std::optional<ExtRefText> link = ReadLinkData(linkData);
+    const std::optional<ExtRefNames> link = ReadLinkData(linkData);
     const std::optional<SeleLimits> limits = GetSeleLimits(sheet);
     if (!link || !limits) return false;
     const std::optional<SIZE> shape = ItemShape(link->item);
@@ -96,7 +101,7 @@ bool PasteLink(SHEET* sheet, ByteView linkData) {
 
 void PasteLinkFormula() {
     const Bytes linkData = GetClipboardData(CF_Link).value_or(Bytes());
-    if (const std::optional<ExtRefText> link = ReadLinkData(linkData)) InsertIntoFormula(WriteExtRef(*link));
+    if (const std::optional<ExtRefNames> link = ReadLinkData(linkData)) InsertIntoFormula(WriteExtRef(*link));
 }
 
 Bytes GetLinkString(HWND hwnd, const SHEET* sheet) {

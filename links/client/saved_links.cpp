@@ -62,7 +62,8 @@ public:
 
     tagXLSAVE Link() {
         ByteReader record(in_.Take(kLinkRecordSize));
-        tagXLSAVE link{Name(record.I32()), Name(record.I32()), Name(record.I32()), {record.I16(), record.I16()}};
+        tagXLSAVE link{
+            Name(record.I32()), Name(record.I32()), Name(record.I32()), {record.I16(), record.I16()}};
         const int count = link.data.rows * link.data.cols;
         const BlockOffset valuesAt = record.I32();
         if (link.data.rows < 1 || count < 1 || count > kMaxItemValues || valuesAt <= 0) in_.Fail();

@@ -87,6 +87,7 @@ void RepairLinks(HWND hwnd, SHEET* sheet, const tagFIXLINK* request) {
     const ScopedValue mode(FixLinks, true);
     const ScopedValue names(fixXLink, request);
     GetSheetWindow(hwnd)->flags.Set(SheetFlag::ClockPassWanted);
+    UnlockRange(hwnd, sheet, request->r1, request->c1);
     ForEachCell(sheet, {request->c1, request->r1, request->c2, request->r2}, [&](CELL*, int row, int col) {
         KillExtRef(hwnd, row, col);
         RecalculateCell(hwnd, sheet, row, col);

@@ -1,0 +1,74 @@
+// The status dialogs of a topic and of an item, in which links are connected and disconnected by hand.
+#include <algorithm>
+
+#include "engine/host.h"
+#include "links/client/connection.h"
+#include "links/dialogs/link_actions.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "resources/ids/links.h"
+
+namespace {
+
+std::vector<LinkPtr> LinksOf(const LinkSelection& selection) {
+    return selection.link ? std::vector{selection.link} : selection.conversation->hLinks;
+}
+
+std::string NameOf(const LinkSelection& selection) {
+    const std::string name =
+        "'" + selection.conversation->service + "' | '" + selection.conversation->topic + "'";
+    return selection.link ? name + " ! '" + selection.link->item + "'" : name;
+}
+
+const char* StateText(const LinkSelection& selection, bool anyOn, bool anyOff) {
+    if (selection.link) return anyOn ? "CONNECTED" : "DISCONNECTED";
+    if (anyOn) return anyOff ? "MIXED" : "ALL CONNECTED";
+    return anyOff ? "ALL DISCONNECTED" : "NO LINKS";
+}
+
+void ShowState(HWND hDlg, const LinkSelection& selection) {
+    const std::vector<LinkPtr> links = LinksOf(selection);
+    const bool anyOn = std::ranges::any_of(links, &XLINK::haveLink);
+    const bool anyOff = !std::ranges::all_of(links, &XLINK::haveLink);
+    const auto isShared = [](const LinkPtr& link) { return link->FeedsOthersThan(hwndActive); };
+    const bool allowed = !selection.activeOnly || std::ranges::none_of(links, isShared);
+    SetDlgItemText(hDlg, kLinkStatusName, NameOf(selection));
+    SetDlgItemText(hDlg, kLinkStatusState, StateText(selection, anyOn, anyOff));
+    EnableDlgItem(hDlg, kLinkConnectButton, allowed && anyOff);
+    EnableDlgItem(hDlg, kLinkDisconnectButton, allowed && anyOn);
+    FocusDlgItem(hDlg, IDOK);
+}
+
+void ConnectLinks(HWND hDlg, const LinkSelection& selection) {
+    XCNCT& conversation = *selection.conversation;
+    MakeExtCnct(conversation);
+    if (!conversation.hConv) return;
+    bool failed = false;
+    for (const LinkPtr& link : LinksOf(selection)) failed |= !MakeExtLink(conversation, *link);
+    if (failed) MessageBox(hDlg, "External linkage connection failed.", "Error", MB_ICONHAND);
+}
+
+void DisconnectLinks(const LinkSelection& selection) {
+    for (const LinkPtr& link : LinksOf(selection)) StopLink(*selection.conversation, *link);
+    if (!selection.link) Disconnect(*selection.conversation);
+}
+
+bool StatLinkProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    const LinkSelection& selection = DialogState<const LinkSelection>(hDlg);
+    if (message == WM_INITDIALOG) ShowState(hDlg, selection);
+    if (message != WM_COMMAND) return false;
+    switch (wParam) {
+        case kLinkConnectButton: ConnectLinks(hDlg, selection); break;
+        case kLinkDisconnectButton: DisconnectLinks(selection); break;
+        case IDOK:
+        case IDCANCEL: EndDialog(hDlg, wParam); return true;
+    }
+    ShowState(hDlg, selection);
+    return true;
+}
+
+}  // namespace
+
+void ShowLinkStatus(HWND hDlg, const LinkSelection& selection) {
+    RunDialog(selection.link ? kItemStatusDialog : kTopicStatusDialog, hDlg, StatLinkProc, selection);
+}
