@@ -37,8 +37,11 @@ TEST_F(CellFormatTest, TheColumnBeatsTheRowButStylesAndBordersAddUp) {
 
 TEST_F(CellFormatTest, GeneralAlignmentFollowsTheContents) {
     constexpr UINT kLine = DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER;
-    const std::pair<const char*, UINT> cases[] = {
-        {"text", DT_LEFT}, {"1", DT_RIGHT}, {"=FzTriangle(1,2,3)", DT_RIGHT}, {"=1/0", DT_CENTER}, {"=1<2", DT_LEFT}};
+    const std::pair<const char*, UINT> cases[] = {{"text", DT_LEFT},
+                                                  {"1", DT_RIGHT},
+                                                  {"=FzTriangle(1,2,3)", DT_RIGHT},
+                                                  {"=1/0", DT_CENTER},
+                                                  {"=1<2", DT_LEFT}};
     for (const auto& [text, side] : cases) {
         Enter("A1", text);
         EXPECT_EQ(GetCellDrawFlags(ActiveSheet(), 0, 0), kLine | side) << text;
@@ -60,7 +63,8 @@ TEST_F(CellFormatTest, OnlyAutomaticRowsFollowWrappedText) {
     sheet->hCA[7].align = Align::Wrap;
     sheet->hRHt[1] = 30;
     sheet->hRHt[2] = 0;
-    for (const char* address : {"H1", "H2", "H3"}) Enter(address, "several words that need more than one line");
+    for (const char* address : {"H1", "H2", "H3"})
+        Enter(address, "several words that need more than one line");
     EXPECT_LT(sheet->hRHt[0], -2 * sheet->StdRowHt);
     EXPECT_EQ(ScanRowHeight({}, sheet, 0), sheet->hRHt[0]);
     EXPECT_EQ(sheet->hRHt[1], 30);

@@ -34,7 +34,8 @@ bool LeadsToCycle(const CELL* cell, std::map<const CELL*, bool>& onPath) {
 bool HasCycle() {
     std::map<const CELL*, bool> onPath;
     bool cycle = false;
-    ForEachCell(ActiveSheet(), kAllCells, [&](const CELL* cell, int, int) { cycle |= LeadsToCycle(cell, onPath); });
+    ForEachCell(ActiveSheet(), kAllCells,
+                [&](const CELL* cell, int, int) { cycle |= LeadsToCycle(cell, onPath); });
     return cycle;
 }
 
@@ -47,7 +48,8 @@ Results ReadResults() {
         if (!cell->TxH) return;
         std::string result = ShownText(cell);
         if (!IsCellError(cell)) result += Sprintf(" %a", cell->value);
-        for (const MShipPt& point : PointsOf(cell->FzH)) result += Sprintf(" %a/%a", point.Value, point.MShip);
+        for (const MShipPt& point : PointsOf(cell->FzH))
+            result += Sprintf(" %a/%a", point.Value, point.MShip);
         results[CellAddr(row, col)] = {cell->TxH, result};
     });
     return results;
@@ -69,12 +71,28 @@ protected:
 
     // "@" stands for a cell, "#" for a block and "?" for a digit.
     std::string AnyEntry() {
-        static constexpr const char* kPatterns[] = {
-            "?",       "?",       "?.?",         "word?",   "=@",    "=@+?",         "=@-@",        "=?/@",
-            "=sum(#)", "=max(#)", "=average(#)", "=@&\"x\"", "=@>@", "=if(@>?,@,?)", "=index(#,1,1)", "=FzTriangle(-1,?,10)"};
+        static constexpr const char* kPatterns[] = {"?",
+                                                    "?",
+                                                    "?.?",
+                                                    "word?",
+                                                    "=@",
+                                                    "=@+?",
+                                                    "=@-@",
+                                                    "=?/@",
+                                                    "=sum(#)",
+                                                    "=max(#)",
+                                                    "=average(#)",
+                                                    "=@&\"x\"",
+                                                    "=@>@",
+                                                    "=if(@>?,@,?)",
+                                                    "=index(#,1,1)",
+                                                    "=FzTriangle(-1,?,10)"};
         std::string text;
         for (const char c : std::string_view(kPatterns[Pick(std::size(kPatterns))])) {
-            text += c == '@' ? AnyCell() : c == '#' ? AnyBlock() : c == '?' ? std::to_string(Pick(9)) : std::string{c};
+            text += c == '@'   ? AnyCell()
+                    : c == '#' ? AnyBlock()
+                    : c == '?' ? std::to_string(Pick(9))
+                               : std::string{c};
         }
         return text;
     }
