@@ -48,9 +48,6 @@ void EditSetModify(HWND edit, bool modified);
 // The limit holds for what the user adds, not for SetWindowText.
 void EditLimitText(HWND edit, int limit);
 
-// True when the text has a character that code page 1252 lacks, which GetWindowText gives as "?".
-bool EditHasForeignText(HWND edit);
-
 // Wrapped lines count; at least 1.
 int EditGetLineCount(HWND edit);
 

@@ -15,7 +15,7 @@ constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
 
-// Enter presses the second button, not the first.
+// Enter presses No, not Yes.
 constexpr UINT MB_DEFBUTTON2 = 0x0100;
 
 // Nothing of the program runs while such a box is open: no timer, paint, posted message or link.

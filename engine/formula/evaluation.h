@@ -16,7 +16,7 @@ constexpr int kMaxNesting = 256;          // of parentheses, signs and calls
 
 // An external reference whose item is more than one cell.
 struct ExternalBlock {
-    std::string_view ExtFmla;        // the reference as the formula has it
+    std::string ExtFmla;             // the reference as the formula has it
     int r1Ext, c1Ext, r2Ext, c2Ext;  // the block, relative to the formula's cell
 };
 

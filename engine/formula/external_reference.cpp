@@ -36,7 +36,7 @@ void TakeValue(ExtValue& value, OPND& operand) {
     KillFuzNum(value.fzval);
 }
 
-void FetchValue(Evaluation& scan, const ExtRefNames& names, std::string_view asWritten, OPND& operand) {
+void FetchValue(Evaluation& scan, const ExtRefNames& names, const std::string& asWritten, OPND& operand) {
     scan.ExtRef = true;
     std::optional<ExtValue> value = GetExtValue(scan.hwnd, names, scan.row, scan.col);
     if (!value) return Fail(scan, EvalResult::NotAvailable);
@@ -55,10 +55,12 @@ bool ParseExternalReference(Evaluation& scan, OPND& operand) {
     std::optional<ExtRefNames> names = IsExtRef(scan.text);
     if (!names) return false;
 
+    std::string reference(start, scan.text.data());
     if (IsToBeFixed(*names)) {
         names = ExtRefNames{fixXLink->newS, fixXLink->newT, fixXLink->newI};
-        Rewrite(scan, start, WriteExtRef(*names));
+        reference = WriteExtRef(*names);
+        Rewrite(scan, start, reference);
     }
-    if (!scan.failure) FetchValue(scan, *names, {start, scan.text.data()}, operand);
+    if (!scan.failure) FetchValue(scan, *names, reference, operand);
     return true;
 }

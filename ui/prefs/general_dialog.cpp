@@ -102,9 +102,10 @@ void ChooseDefaultFont(HWND hDlg, GeneralChoice& choice) {
     choice.DfFontChanged = true;
 }
 
-// Empty when the field holds a character that the program's code page lacks.
+// Empty when the field holds a character that the program's code page lacks, which an edit makes a "?".
 std::string FieldText(HWND hDlg, int id) {
-    return EditHasForeignText(GetDlgItem(hDlg, id)) ? "" : GetDlgItemText(hDlg, id);
+    const std::string text = GetDlgItemText(hDlg, id);
+    return text.find('?') == std::string::npos ? text : "";
 }
 
 void Accept(HWND hDlg, GeneralChoice& choice) {

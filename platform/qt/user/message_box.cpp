@@ -80,6 +80,7 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
                     ButtonsOf(flags));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    if (flags & MB_DEFBUTTON2) box.setDefaultButton(QMessageBox::No);
     RunQtDialog(box, owner, flags & MB_SYSTEMMODAL);
     return AnswerOf(box.standardButton(box.clickedButton()));
 }

@@ -1,0 +1,114 @@
+// Paste Link, and documents that follow each other.
+#include "engine/names.h"
+#include "files/documents.h"
+#include "platform/window.h"
+#include "tests/links/client/client_test.h"
+#include "ui/frame/app_objects.h"
+#include "ui/host.h"
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class PasteLinks : public ClientTest {
+protected:
+    static void Offer(const std::string& link) {
+        const OpenClipboard clipboard({});
+        EmptyClipboard();
+        SetClipboardData(CF_Link, Bytes(link.begin(), link.end()));
+    }
+
+    static HWND SaveAs(const char* name) {
+        AnswerFileDialog(ProgramPath(name));
+        Command(kCmdSaveAs);
+        return hwndActive;
+    }
+
+    static void EnterIn(HWND document, const char* address, const std::string& text) {
+        BringWindowToTop(document);
+        Enter(address, text);
+        Settle();
+    }
+};
+
+TEST_F(PasteLinks, ThePastedBlockIsUndoneWhole) {
+    items["Named"] = items["A1:B3"];
+    for (const char* item : {"A1:B3", "Named"}) {
+        Enter("B2", "77");
+        Select("A1");
+        Offer("S\0T\0"s + item + '\0');
+        Command(kCmdPasteLink);
+        EXPECT_EQ(ShownIn("A1", "B2"), "1 2 3 4 ");
+        Command(kCmdUndo);
+        EXPECT_EQ(ShownIn("A1", "B2"), "   77 ") << item;
+        EXPECT_EQ(loops, 0);
+    }
+}
+
+TEST_F(PasteLinks, UnfitSelectionsAndUnsoundDataChangeNothing) {
+    Enter("B2", "='S'|'T'!'A1:B3'");
+    Offer("S\0T\0A1:B3\0"s);
+    for (const char* selection : {"E1:G2", "E:F", "A1"}) {
+        Select(selection);
+        Command(kCmdPasteLink);
+    }
+    EXPECT_THAT(TakeBoxTexts(),
+                ElementsAre("Selection does not match link dimensions.",
+                            "Selection does not match link dimensions.", HasSubstr("would overwrite part")));
+    for (const std::string& link : {"S\0T\0I"s, "S\0T'+1+'\0I\0"s}) {
+        Offer(link);
+        Command(kCmdPasteLink);
+    }
+    EXPECT_EQ(Entered("A1") + Entered("E1"), "");
+}
+
+TEST_F(PasteLinks, ASavedDocumentOffersItsSelectionByNameOrAddress) {
+    const auto offered = [] { return std::string(AsText(GetLinkString(hwndActive, ActiveSheet()))); };
+    EXPECT_EQ(offered(), "");
+    SaveAs("a.fzs");
+    const std::string start = "Tarvenix\0"s + ProgramPath("a.fzs") + '\0';
+    Select("C4:B3");
+    EXPECT_EQ(offered(), start + "B3:C4\0\0\0"s);
+    for (const char* name : {"First", "Last"}) AddName(ActiveSheet(), name, RefType::Range, {1, 2, 2, 3});
+    EXPECT_EQ(offered(), start + "Last\0\0\0"s);
+}
+
+TEST_F(PasteLinks, ALinkBetweenDocumentsStaysFuzzyAndIsSavedWithItsValues) {
+    Enter("A1", "1");
+    Enter("B1", "=FzTriangle(1,2,3)*A1");
+    const HWND source = SaveAs("my source.fzs");
+    Select("A1:B1");
+    Command(kCmdCopy);
+    Command(kCmdNew);
+    Select("B2");
+    Command(kCmdPasteLink);
+    const HWND follower = SaveAs("follower.fzs");
+
+    EnterIn(source, "A1", "10");
+    Command(kCmdSave);
+    Command(kCmdClose);
+    ASSERT_EQ(hwndActive, follower);
+    EXPECT_EQ(CellAt("C2")->FzH->LimHigh, 30);
+    Command(kCmdSave);
+    Command(kCmdClose);
+
+    AnswerDialog(IDCANCEL);
+    AddFile(ProgramPath("follower.fzs"));
+    EXPECT_EQ(ShownIn("B2", "C2"), "10 20 ");
+    EXPECT_EQ(CellAt("C2")->FzH->LimHigh, 30);
+    EXPECT_FALSE(AlreadyOpen(ProgramPath("my source.fzs")));
+}
+
+TEST_F(PasteLinks, DocumentsThatFollowEachOtherComeToRest) {
+    const HWND first = SaveAs("a.fzs");
+    Command(kCmdNew);
+    const HWND second = SaveAs("b.fzs");
+    EnterIn(second, "A1", "='" + ProgramPath("a.fzs") + "'!'A1:B2'");
+    EnterIn(first, "A2", "='" + ProgramPath("b.fzs") + "'!'A1:B1'");
+    EnterIn(first, "B1", "5");
+    EXPECT_EQ(Trim(Shown("B2")), "5");
+}
+
+}  // namespace
