@@ -45,3 +45,6 @@ std::vector<std::string> TakeBoxTexts();
 // For the fixture. Ending reports the answers and the boxes that are left over.
 void BeginModalScripts();
 void EndModalScripts();
+
+// The modal window whose script is running; null outside any.
+HWND ScriptedWindow();
