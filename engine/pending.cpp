@@ -19,6 +19,16 @@
 [[gnu::weak]] GRAPHIC* KillGraphic(GRAPHIC* graphic) { return {}; }
 [[gnu::weak]] std::vector<tagSLKHOLD> RemoveSLinks(SHEET* sheet) { return {}; }
 [[gnu::weak]] void RestoreSLinks(SHEET* sheet, std::vector<tagSLKHOLD> held) {  }
+[[gnu::weak]] std::optional<ExtValue> GetExtValue(HWND hwnd, const ExtRefNames& names, int rdst, int cdst) { return {}; }
+[[gnu::weak]] int KillExtRef(HWND hwnd, int row, int col) { return {}; }
+[[gnu::weak]] void KillSheetLinks(HWND hwnd, SHEET* sheet) {  }
+[[gnu::weak]] bool IsCellExtLink(const CELL* cell) { return {}; }
+[[gnu::weak]] void LinkSheetExtLinks(HWND hwnd) {  }
+[[gnu::weak]] void DropSheetExtLinks(HWND hwnd) {  }
+[[gnu::weak]] bool LockRange(HWND hwnd, SHEET* sheet, int row, int col, int r2Ext, int c2Ext, std::string_view ExtFmla) { return {}; }
+[[gnu::weak]] void UnlockRange(HWND hwnd, SHEET* sheet, int r1, int c1) {  }
+[[gnu::weak]] void KillSheetRanges(HWND hwnd, SHEET* sheet) {  }
+[[gnu::weak]] Overlap RangeOverlap(const SHEET* sheet, int rNum, const RECT& cells) { return {}; }
 
 #include "engine/sheet_window.h"
 [[gnu::weak]] SheetWindow* GetSheetWindow(HWND hwnd) { return {}; }
@@ -32,3 +42,5 @@
 [[gnu::weak]] bool FzGallery(FuzNum** number, double low, double high, FuzzyShape shape) { return {}; }
 [[gnu::weak]] void DropGraphPictures(GRAPHIC* graphic) {  }
 [[gnu::weak]] void PostAdvises(std::span<const SRVLNK> loops) {  }
+[[gnu::weak]] void HoldExtValues(HWND hwnd) {  }
+[[gnu::weak]] void ReleaseExtValues(HWND hwnd) {  }

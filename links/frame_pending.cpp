@@ -4,3 +4,9 @@
 #include "links/links.h"
 [[gnu::weak]] bool InitServerDDE() { return {}; }
 [[gnu::weak]] void UninitServerDDE() {  }
+[[gnu::weak]] bool InitClientDDE() { return {}; }
+[[gnu::weak]] void UninitClientDDE() {  }
+[[gnu::weak]] void KillAllLinks() {  }
+[[gnu::weak]] bool HasConversations() { return {}; }
+[[gnu::weak]] void ShowLinksDialog(HWND owner) {  }
+[[gnu::weak]] void PasteLinkFormula() {  }

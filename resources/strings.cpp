@@ -13,6 +13,7 @@ ResourceSet StringResources() {
             {kStrExtension, "FZS"},
             {kStrFilePattern, "*.FZS"},
             {kStrSaveChanges, "%s has been changed.  Save file before closing?"},
+            {kStrSaveGallery, "The fuzzy graph gallery has been changed.  Save it before closing?"},
             {kStrUntitled, "Untitled"},
             {kStrAppName, "Tarvenix"},
             {kStrCantReopen, "Error re-opening file '%s' after successful save."},

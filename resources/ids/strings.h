@@ -9,6 +9,7 @@ constexpr int kStrCantWrite = 4;
 constexpr int kStrExtension = 6;
 constexpr int kStrFilePattern = 7;
 constexpr int kStrSaveChanges = 8;
+constexpr int kStrSaveGallery = 11;
 constexpr int kStrUntitled = 12;
 constexpr int kStrAppName = 13;
 constexpr int kStrCantReopen = 17;

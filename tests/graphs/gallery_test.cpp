@@ -107,7 +107,7 @@ TEST_F(GalleryTest, FileHasTheDocumentedLayout) {
     EXPECT_EQ(in.At(bytes.size() - 6).Text(), "Tarvo");
 }
 
-TEST_F(GalleryTest, ReaderChecksHeaderVersionCountAndOffsets) {
+TEST(GalleryFile, ReaderChecksHeaderVersionCountAndOffsets) {
     const struct {
         size_t at;
         BYTE value;
