@@ -90,7 +90,8 @@ std::optional<RECT> CellsOfName(const SHEET* sheet, const SRVLNK& loop) {
 
 bool LinkCell(const DdeTransaction& loop, bool Link, SHEET* sheet, const CellItem& item) {
     const LoopEntry entry(loop);
-    if (!entry.IsValid() || item.Count() > kMaxServedCells || (Link && !CreateCells(sheet, item.cells))) return false;
+    if (!entry.IsValid() || item.Count() > kMaxServedCells || (Link && !CreateCells(sheet, item.cells)))
+        return false;
     bool noted = true;
     ForEachCell(sheet, item.cells, [&](CELL* cell, int, int) {
         if (!Link)
@@ -117,7 +118,8 @@ void PostAdvises(std::span<const SRVLNK> loops) {
 std::vector<tagSLKHOLD> RemoveSLinks(SHEET* sheet) {
     std::vector<tagSLKHOLD> held;
     ForEachCell(sheet, UsedArea(sheet), [&](CELL* cell, int row, int col) {
-        if (cell->SLkH) held.push_back({row, col, std::exchange(cell->nSLk, 0), std::exchange(cell->SLkH, nullptr)});
+        if (cell->SLkH)
+            held.push_back({row, col, std::exchange(cell->nSLk, 0), std::exchange(cell->SLkH, nullptr)});
     });
     return held;
 }

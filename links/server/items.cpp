@@ -28,7 +28,8 @@ std::optional<CellItem> FindCellItem(const SHEET* sheet, std::string_view item) 
     std::optional<ItemAddress> address = ReadWhole(item, IsA1Addr);
     if (!address) address = ReadWhole(item, IsRCAddr);
     const bool isName = !address;
-    if (isName) address = ReadWhole(item, [sheet](std::string_view& text) { return IsNamedAddress(sheet, text); });
+    if (isName)
+        address = ReadWhole(item, [sheet](std::string_view& text) { return IsNamedAddress(sheet, text); });
     if (!address) return std::nullopt;
 
     const auto [left, right] = std::minmax(address->cells.left, address->cells.right);

@@ -1,5 +1,5 @@
-// Storing what a client pokes into a document. A poke records no undo step and does not respect locked ranges.
-// Each is false when the data was not stored.
+// Storing what a client pokes into a document. A poke records no undo step and does not respect locked
+// ranges. Each is false when the data was not stored.
 #pragma once
 
 #include "links/server/items.h"

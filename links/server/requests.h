@@ -1,4 +1,5 @@
-// The data of a document's items. These only read: nothing is evaluated, so they may run inside an evaluation.
+// The data of a document's items. These only read: nothing is evaluated, so they may run inside an
+// evaluation.
 #pragma once
 
 #include "links/server/items.h"

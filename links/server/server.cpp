@@ -23,7 +23,8 @@ DdeAnswer Acknowledge(bool done) {
 // What only ends or feeds a loop is no reason to bring back a document that the user has closed.
 HWND FindDocument(const DdeTransaction& transaction) {
     if (transaction.topic.empty()) return {};
-    const bool mayOpen = !transaction.hurried && transaction.type != XTYP_ADVSTOP && transaction.type != XTYP_ADVREQ;
+    const bool mayOpen =
+        !transaction.hurried && transaction.type != XTYP_ADVSTOP && transaction.type != XTYP_ADVREQ;
     HWND hwnd = AlreadyOpen(transaction.topic);
     if (!hwnd && mayOpen) hwnd = AddFile(transaction.topic, false, true);
     const SheetWindow* window = GetSheetWindow(hwnd);
@@ -48,7 +49,9 @@ DdeAnswer ServeCells(const DdeTransaction& transaction, HWND hwnd) {
         case XTYP_ADVSTART: return Acknowledge(LinkCell(transaction, true, sheet, *item));
         case XTYP_ADVSTOP: return Acknowledge(LinkCell(transaction, false, sheet, *item));
         case XTYP_POKE: return Acknowledge(Poke(transaction, hwnd, *item));
-        default: return transaction.format == CF_TEXT ? RequestRangeText(sheet, *item) : RequestRangeData(sheet, *item);
+        default:
+            return transaction.format == CF_TEXT ? RequestRangeText(sheet, *item)
+                                                 : RequestRangeData(sheet, *item);
     }
 }
 
@@ -71,7 +74,8 @@ DdeAnswer ServerCallback(const DdeTransaction& transaction) {
     const HWND hwnd = FindDocument(transaction);
     if (!hwnd) return std::nullopt;
     if (transaction.type == XTYP_CONNECT) return Bytes();
-    if (transaction.format == CF_TEXT || transaction.format == CF_QKCell) return ServeCells(transaction, hwnd);
+    if (transaction.format == CF_TEXT || transaction.format == CF_QKCell)
+        return ServeCells(transaction, hwnd);
     if (transaction.format == CF_METAFILEPICT) return ServeGraphic(transaction, hwnd);
     return std::nullopt;
 }

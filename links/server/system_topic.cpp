@@ -23,7 +23,8 @@ struct SystemItem {
 };
 
 constexpr SystemItem kItems[] = {
-    {"Help", szHelp}, {"Topics", kSystemTopic}, {"SysItems", kItemList}, {"Formats", "TEXT"}, {"TopicItemList", kItemList},
+    {"Help", szHelp},    {"Topics", kSystemTopic},     {"SysItems", kItemList},
+    {"Formats", "TEXT"}, {"TopicItemList", kItemList},
 };
 
 }  // namespace

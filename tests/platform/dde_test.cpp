@@ -38,7 +38,8 @@ void NoteAdvise(HCONV, std::string_view item, UINT, ByteView data) {
 
 const DdeService kService{Serve, {"T"}, {CF_TEXT}};
 
-std::optional<std::string> Ask(HCONV conversation, const char* item, DdeType type, int milliseconds = kPatience) {
+std::optional<std::string> Ask(HCONV conversation, const char* item, DdeType type,
+                               int milliseconds = kPatience) {
     const DdeAnswer answer = DdeClientTransaction(conversation, item, CF_TEXT, type, milliseconds);
     return answer ? std::optional(std::string(AsText(*answer))) : std::nullopt;
 }
@@ -165,7 +166,8 @@ TEST_F(DdeOnBus, LoopsEndWhenTheirClientLeavesTheBus) {
     {
         platform::BusClient client(platform::OpenSessionBus(), [](const auto&) {});
         const auto partner = client.Connect("Far away", "T").value();
-        ASSERT_TRUE(client.Transact(partner, {.type = XTYP_ADVSTART, .item = "a", .format = CF_TEXT}, kPatience));
+        ASSERT_TRUE(
+            client.Transact(partner, {.type = XTYP_ADVSTART, .item = "a", .format = CF_TEXT}, kPatience));
         EXPECT_EQ(loops, 1);
     }
     EXPECT_TRUE(PumpUntil([] { return loops == 0; }));
@@ -178,7 +180,8 @@ TEST_F(DdeOnBus, AdviseFromAnybodyButThePartnerIsIgnored) {
     QDBusMessage forged = QDBusMessage::createSignal(platform::kDdePath, platform::kDdeInterface, "Advise");
     forged.setArguments({"T", "a", "TEXT", QByteArray("forged")});
     stranger->send(forged);
-    stranger->call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/", "org.freedesktop.DBus", "GetId"));
+    stranger->call(
+        QDBusMessage::createMethodCall("org.freedesktop.DBus", "/", "org.freedesktop.DBus", "GetId"));
     Ask(conversation, "a", XTYP_REQUEST);
     PumpMessages();
     EXPECT_THAT(advises, IsEmpty());

@@ -55,7 +55,8 @@ bool BusClient::WaitForService(std::string_view service, int milliseconds) {
     return isOffered();
 }
 
-DdeAnswer BusClient::Transact(const BusPartner& partner, const DdeTransaction& transaction, int milliseconds) {
+DdeAnswer BusClient::Transact(const BusPartner& partner, const DdeTransaction& transaction,
+                              int milliseconds) {
     QVariantList arguments{partner.topic, ToBus(transaction.item), ToBus(FormatName(transaction.format))};
     if (transaction.type == XTYP_POKE) arguments << ToBus(transaction.data);
     const auto reply = Call(partner.process, transaction.type, arguments, milliseconds);
@@ -68,16 +69,17 @@ void BusClient::Disconnect(const BusPartner& partner) {
     bus_->send(MethodCall(partner.process, kDisconnectMethod, {partner.topic}));
 }
 
-void BusClient::OnAdvise(const QString& topic, const QString& item, const QString& format, const QByteArray& data,
-                         const QDBusMessage& signal) {
+void BusClient::OnAdvise(const QString& topic, const QString& item, const QString& format,
+                         const QByteArray& data, const QDBusMessage& signal) {
     onAdvise_({{signal.service(), topic}, FromBus(item), FromBus(format), data});
 }
 
-std::optional<QDBusMessage> BusClient::Call(const QString& destination, DdeType type, const QVariantList& arguments,
-                                            int milliseconds) {
+std::optional<QDBusMessage> BusClient::Call(const QString& destination, DdeType type,
+                                            const QVariantList& arguments, int milliseconds) {
     const DdeMethod* method = std::ranges::find(kDdeMethods, type, &DdeMethod::type);
     if (method == std::end(kDdeMethods)) return std::nullopt;
-    QDBusPendingCallWatcher pending(bus_->asyncCall(MethodCall(destination, method->name, arguments), milliseconds));
+    QDBusPendingCallWatcher pending(
+        bus_->asyncCall(MethodCall(destination, method->name, arguments), milliseconds));
     if (!pending.isFinished()) WaitForSignal(pending, &QDBusPendingCallWatcher::finished, milliseconds);
     if (!pending.isFinished() || pending.isError()) return std::nullopt;
     return pending.reply();

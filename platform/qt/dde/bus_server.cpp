@@ -46,7 +46,9 @@ const DdeMethod* FindMethod(const QDBusMessage& call) {
 class BusServer : public QDBusVirtualObject, public std::enable_shared_from_this<BusServer> {
 public:
     BusServer(BusConnection bus, std::shared_ptr<Service> service)
-        : bus_(std::move(bus)), service_(std::move(service)), followers_({}, *bus_, QDBusServiceWatcher::WatchForUnregistration) {
+        : bus_(std::move(bus)),
+          service_(std::move(service)),
+          followers_({}, *bus_, QDBusServiceWatcher::WatchForUnregistration) {
         connect(&followers_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& caller) {
             Later([caller](BusServer& server) { server.Forget(caller); });
         });
@@ -80,7 +82,8 @@ private:
         if (mayHurry && TryToAnswer(call, type, true)) return;
         waiting_.insert(call.service());
         Later([call, type](BusServer& server) {
-            if (!server.TryToAnswer(call, type, false)) server.bus_->send(call.createErrorReply(kDdeRefused, "Refused"));
+            if (!server.TryToAnswer(call, type, false))
+                server.bus_->send(call.createErrorReply(kDdeRefused, "Refused"));
             server.waiting_.erase(server.waiting_.find(call.service()));
         });
     }
@@ -88,12 +91,13 @@ private:
     bool TryToAnswer(const QDBusMessage& call, DdeType type, bool hurried) {
         const QVariantList arguments = call.arguments();
         const QByteArray data = arguments.value(kData).toByteArray();
-        const DdeAnswer answer = service_->Transact(ClientOf(call), {.type = type,
-                                                                     .topic = arguments[kTopic].toString().toStdString(),
-                                                                     .item = FromBus(arguments.value(kItem).toString()),
-                                                                     .format = FindFormat(arguments.value(kFormat).toString()),
-                                                                     .data = ViewOfBus(data),
-                                                                     .hurried = hurried});
+        const DdeAnswer answer =
+            service_->Transact(ClientOf(call), {.type = type,
+                                                .topic = arguments[kTopic].toString().toStdString(),
+                                                .item = FromBus(arguments.value(kItem).toString()),
+                                                .format = FindFormat(arguments.value(kFormat).toString()),
+                                                .data = ViewOfBus(data),
+                                                .hurried = hurried});
         if (!answer) return false;
         if (type == XTYP_ADVSTART) Watch(call.service());
         bus_->send(type == XTYP_REQUEST ? call.createReply(ToBus(*answer)) : call.createReply());
@@ -121,8 +125,10 @@ private:
 
     // A follower hears its item under the names that it gave.
     DdeClient ClientOf(const QDBusMessage& call) const {
-        const auto advise = [bus = bus_, caller = call.service(), names = call.arguments().mid(0, kData)](ByteView data) {
-            QDBusMessage signal = QDBusMessage::createTargetedSignal(caller, kDdePath, kDdeInterface, kAdviseSignal);
+        const auto advise = [bus = bus_, caller = call.service(),
+                             names = call.arguments().mid(0, kData)](ByteView data) {
+            QDBusMessage signal =
+                QDBusMessage::createTargetedSignal(caller, kDdePath, kDdeInterface, kAdviseSignal);
             signal.setArguments(names + QVariantList{ToBus(data)});
             bus->send(signal);
         };
@@ -133,7 +139,8 @@ private:
     void Watch(const QString& caller) {
         if (followers_.watchedServices().contains(caller)) return;
         followers_.addWatchedService(caller);
-        if (!bus_->interface()->isServiceRegistered(caller)) Later([caller](BusServer& server) { server.Forget(caller); });
+        if (!bus_->interface()->isServiceRegistered(caller))
+            Later([caller](BusServer& server) { server.Forget(caller); });
     }
 
     void Forget(const QString& caller) {

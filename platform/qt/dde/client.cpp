@@ -59,7 +59,8 @@ void OnBusAdvise(const BusAdvise& advise) {
             partner->topic.compare(advise.from.topic, Qt::CaseInsensitive) != 0)
             continue;
         for (const auto& loop : conversation.loops) {
-            if (EqualsNoCase(loop->item, advise.item) && EqualsNoCase(FormatName(loop->format), advise.format))
+            if (EqualsNoCase(loop->item, advise.item) &&
+                EqualsNoCase(FormatName(loop->format), advise.format))
                 NoteAdvise(handle, loop, advise.data);
         }
     }
@@ -69,7 +70,8 @@ void OnBusAdvise(const BusAdvise& advise) {
 BusClient* Bus() {
     std::unique_ptr<BusClient>& bus = TheClient().bus;
     if (!bus) {
-        if (BusConnection connection = OpenSessionBus()) bus = std::make_unique<BusClient>(std::move(connection), OnBusAdvise);
+        if (BusConnection connection = OpenSessionBus())
+            bus = std::make_unique<BusClient>(std::move(connection), OnBusAdvise);
     }
     return bus.get();
 }
@@ -95,7 +97,8 @@ DdeAnswer AskPartner(Conversation& conversation, const DdeTransaction& transacti
         });
     }
     if (transaction.type == XTYP_ADVSTART)
-        conversation.loops.push_back(std::make_shared<RemoteLoop>(RemoteLoop{transaction.item, transaction.format}));
+        conversation.loops.push_back(
+            std::make_shared<RemoteLoop>(RemoteLoop{transaction.item, transaction.format}));
     return Bus()->Transact(*conversation.partner, transaction, milliseconds);
 }
 
@@ -129,8 +132,8 @@ bool DdeWaitForService(std::string_view service, int milliseconds) {
     return FindOwnService(service) || (Bus() && Bus()->WaitForService(service, milliseconds));
 }
 
-DdeAnswer DdeClientTransaction(HCONV handle, std::string_view item, UINT format, DdeType type, int milliseconds,
-                               ByteView data) {
+DdeAnswer DdeClientTransaction(HCONV handle, std::string_view item, UINT format, DdeType type,
+                               int milliseconds, ByteView data) {
     const auto found = TheClient().conversations.find(handle);
     if (found == TheClient().conversations.end()) return std::nullopt;
     Conversation& conversation = found->second;

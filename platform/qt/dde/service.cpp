@@ -63,7 +63,8 @@ DdeAnswer Service::Ask(DdeTransaction transaction, DdeType type) const {
 DdeAnswer Service::StartLoop(const DdeClient& client, const DdeTransaction& transaction) {
     StopLoop(client.id, transaction);
     DdeAnswer answer = Ask(transaction, XTYP_ADVSTART);
-    const DdeTransaction subject{.topic = transaction.topic, .item = transaction.item, .format = transaction.format};
+    const DdeTransaction subject{
+        .topic = transaction.topic, .item = transaction.item, .format = transaction.format};
     if (answer) loops_.push_back(std::make_shared<Loop>(Loop{client, subject}));
     return answer;
 }
@@ -109,7 +110,8 @@ void DdeRegisterService(std::string_view name, DdeService description) {
 }
 
 void DdeUnregisterService(std::string_view name) {
-    std::erase_if(Registrations(), [name](const Registration& entry) { return EqualsNoCase(entry.name, name); });
+    std::erase_if(Registrations(),
+                  [name](const Registration& entry) { return EqualsNoCase(entry.name, name); });
 }
 
 void DdePostAdvise(const NativePath& topic, std::string_view item) {
