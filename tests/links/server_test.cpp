@@ -1,3 +1,5 @@
+#include "links/server/server.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/names.h"
