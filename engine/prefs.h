@@ -49,3 +49,5 @@ struct tagDPREF {
     int status;
     int ht1, ht2, hb1, hb2, hl1, hl2, hr1, hr2;
 };
+
+constexpr tagDPREF kNewDisplayPrefs{.status = 3};

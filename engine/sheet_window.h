@@ -38,6 +38,11 @@ struct tagMARQUEE {
     int top, bottom, left, right;
 };
 
+struct HeldFile {
+    NativePath path;
+    bool readOnly = false;
+};
+
 struct SheetWindow {
     SHEET* sheet = nullptr;  // owned; Undo and Revert replace it, so keep no copy across a message loop
     SHEET* undo = nullptr;   // owned
@@ -47,6 +52,7 @@ struct SheetWindow {
     NativePath path;                  // empty while untitled; the title is its code page 1252 form
     HFILE file{};                     // the document, which stays open
     std::vector<tagXLSAVE> ExtLSave;  // link values that wait for their references to be evaluated
+    HeldFile held;  // what `file` is; Save As changes `path` and the flags before there is a new file
     tagMARQUEE marquee{};
     CellType hotType = CellType::Text;  // of the current cell, when it was loaded into the edit pane
     bool busy = false;                  // a calculation tick or a commit is under way

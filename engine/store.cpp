@@ -22,8 +22,6 @@ constexpr int kRowPadding = 2;
 // For when nothing can be measured: a size of 0 would hide every row and column.
 constexpr SIZE kFallbackCell{64, 17};
 
-constexpr int kNewDisplayStatus = 3;
-
 constexpr PTPARAM kNewPrintParams{
     .left = 1.0,
     .top = 1.0,
@@ -40,7 +38,7 @@ bool MakeSheetRecords(SHEET* sheet) {
     if (!(sheet->Prefs = ChkNew<QKPREF>("NewSheet \t SheetP->Prefs"))) return false;
     *sheet->Prefs = DfPref;
     if (!(sheet->DspPref = ChkNew<tagDPREF>("NewSheet \t SheetP->DspPref"))) return false;
-    sheet->DspPref->status = kNewDisplayStatus;
+    *sheet->DspPref = kNewDisplayPrefs;
     return AppendToArray(sheet->FontLst, sheet->nFonts, DefaultFace(), "NewSheet \t SheetP->FontLst");
 }
 

@@ -11,6 +11,9 @@ HWND AddFile(const NativePath& pName, bool ReadOnly = false, bool UseIcon = fals
 // The window of a file, or null. When no file has exactly that name, titles match without regard to case.
 HWND AlreadyOpen(const NativePath& File);
 
+// The same by the file itself only, and passing over one window.
+HWND WindowOfFile(const NativePath& path, HWND except = {});
+
 // The Open command. `hwnd` owns the dialog.
 void ReadFile(HWND hwnd);
 

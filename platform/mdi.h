@@ -15,6 +15,10 @@ HWND CreateMDIClient(HWND frame, const RECT& rect, int id, const CLIENTCREATESTR
 // Sends WM_CREATE and activates the new window. WM_MDIACTIVATE always goes to the old window first, also
 // precedes the active window's destruction, and is not sent when the program merely loses the focus.
 HWND MDICreate(HWND client, std::string_view className, std::string_view title, DWORD style);
+
+// The same, but the window goes behind the active one, which stays active and keeps the focus.
+HWND MDICreateBehind(HWND client, std::string_view className, std::string_view title, DWORD style);
+
 void MDIDestroy(HWND client, HWND child);
 void MDIActivate(HWND client, HWND child);
 HWND MDIGetActive(HWND client);

@@ -60,13 +60,11 @@ CellBlocks DecodeRecord(ByteReader& in, CELL& cell) {
 bool DecodeText(ByteReader& in, CellTexts texts, BlockOffset offset, int length, char*& text,
                 int& textLength) {
     if (offset == 0) return true;
-    ByteReader block = in.At(offset);
-    const std::string_view stored = block.FixedText(length);
-    const bool unterminated = texts == CellTexts::Terminated && block.U8() != 0;
-    if (length < 0 || unterminated || !block.Ok()) {
-        in.Fail();
-        return false;
-    }
+    in.Seek(offset);
+    if (length < 0) in.Fail();
+    const std::string_view stored = in.FixedText(length);
+    if (texts == CellTexts::Terminated && in.U8() != 0) in.Fail();
+    if (!in.Ok()) return false;
     text = ChkCopyText(stored, "DecodeCell \t text");
     textLength = static_cast<int>(stored.size());
     return text != nullptr;
@@ -74,10 +72,9 @@ bool DecodeText(ByteReader& in, CellTexts texts, BlockOffset offset, int length,
 
 bool DecodeNumber(ByteReader& in, BlockOffset offset, FuzNum*& number) {
     if (offset == 0) return true;
-    ByteReader block = in.At(offset);
-    if (SkipEmptyFuzNum(block)) return true;
-    number = DecodeFuzNum(block);
-    if (!block.Ok()) in.Fail();
+    in.Seek(offset);
+    if (SkipEmptyFuzNum(in)) return true;
+    number = DecodeFuzNum(in);
     return number != nullptr;
 }
 

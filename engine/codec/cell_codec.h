@@ -16,7 +16,7 @@ enum class CellTexts { Bare, Terminated };
 // The advise loops and the dependency lists are not written.
 void EncodeCell(ByteWriter& out, const CELL& cell, CellTexts texts);
 
-// A new cell, for KillCell; the reader is left just after the record. It has a fuzzy number exactly when its
+// A new cell, for KillCell; the reader is left after its last part. It has a fuzzy number exactly when its
 // type is a fuzzy one. Null when the bytes are damaged, which also fails the reader, and when memory is
 // short, which does not. `FzGH` receives the field by which the oldest documents give a cell a graph.
 CELL* DecodeCell(ByteReader& in, BlockOffset* FzGH = nullptr, CellTexts texts = CellTexts::Bare);

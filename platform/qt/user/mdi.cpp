@@ -141,16 +141,7 @@ private:
     }
 };
 
-}  // namespace
-
-HWND CreateMDIClient(HWND frame, const RECT& rect, int id, const CLIENTCREATESTRUCT& create) {
-    const HWND client = AddWindow(std::make_shared<MdiClient>(create),
-                                  {.style = WS_CHILD, .rect = rect, .parent = frame, .id = id});
-    ShowWindow(client, SW_SHOW);
-    return client;
-}
-
-HWND MDICreate(HWND client, std::string_view className, std::string_view title, DWORD style) {
+HWND ShowNewChild(HWND client, std::string_view className, std::string_view title, DWORD style) {
     const auto area = FindWindow<MdiClient>(client);
     const WNDCLASS* windowClass = FindClass(className);
     if (!area || !windowClass) return {};
@@ -161,7 +152,30 @@ HWND MDICreate(HWND client, std::string_view className, std::string_view title, 
     const bool maximised =
         style & WS_MAXIMIZE || (area->active && FindWindow(area->active)->widget->isMaximized());
     ShowWindow(child, maximised ? SW_SHOWMAXIMIZED : SW_SHOW);
-    area->Activate(child);
+    return child;
+}
+
+}  // namespace
+
+HWND CreateMDIClient(HWND frame, const RECT& rect, int id, const CLIENTCREATESTRUCT& create) {
+    const HWND client = AddWindow(std::make_shared<MdiClient>(create),
+                                  {.style = WS_CHILD, .rect = rect, .parent = frame, .id = id});
+    ShowWindow(client, SW_SHOW);
+    return client;
+}
+
+HWND MDICreate(HWND client, std::string_view className, std::string_view title, DWORD style) {
+    const HWND child = ShowNewChild(client, className, title, style);
+    MDIActivate(client, child);
+    return child;
+}
+
+HWND MDICreateBehind(HWND client, std::string_view className, std::string_view title, DWORD style) {
+    const auto area = FindWindow<MdiClient>(client);
+    if (!area || !area->active) return MDICreate(client, className, title, style);
+    const HWND child = ShowNewChild(client, className, title, style & ~WS_MAXIMIZE);
+    if (std::erase(area->children, child) > 0) area->children.push_back(child);
+    area->ShowActive();
     return child;
 }
 
