@@ -1,2 +1,0 @@
-#include "platform/application.h"
-[[gnu::weak]] int WinMain(const NativePath&) { return 0; }
