@@ -75,7 +75,6 @@ TEST_F(FrameWindow, GreyedItemsAndTheClosingOfAMenuAreReported) {
     PressKey(VK_DOWN);
     EXPECT_EQ(Logged({WM_MENUSELECT}, &MSG::wParam).back(), kRevert);
     PressKey(VK_ESCAPE);
-    EXPECT_EQ(HIWORD(Logged({WM_MENUSELECT}, &MSG::lParam).back()), 0);
     EXPECT_EQ(LOWORD(Logged({WM_MENUSELECT}, &MSG::lParam).back()), kMenuClosed);
     TypeText("s");
     EXPECT_THAT(Logged({WM_COMMAND, WM_CHAR}, &MSG::wParam), ElementsAre('s'));

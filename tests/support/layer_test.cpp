@@ -13,22 +13,14 @@ void StartOffscreenLayer() {
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform warns of each thing that it cannot do for a window.
+    // Qt warns of each thing that it misses where there is no desktop.
     static const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith("This plugin does not support")) usual(type, context, text);
+            if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR"))
+                usual(type, context, text);
         });
     new QApplication(argc, argv);
     platform::StartLayer();
-}
-
-void ClearLayer() {
-    SetDispatcher({});
-    for (const HWND hwnd : std::vector(platform::TopLevelWindows())) DestroyWindow(hwnd);
-    for (MSG dropped; PeekMessage(dropped, PM_REMOVE);) continue;
-    platform::ProcessQtEvents();
-    SetCursor({});
-    TakeBeeps();
 }
 
 LayerTest::LayerTest() {
@@ -39,6 +31,11 @@ LayerTest::LayerTest() {
 }
 
 LayerTest::~LayerTest() {
-    ClearLayer();
+    SetDispatcher({});
+    for (const HWND hwnd : std::vector(platform::TopLevelWindows())) DestroyWindow(hwnd);
+    for (MSG dropped; PeekMessage(dropped, PM_REMOVE);) continue;
+    platform::ProcessQtEvents();
+    SetCursor({});
+    TakeBeeps();
     EndModalScripts();
 }

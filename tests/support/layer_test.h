@@ -11,9 +11,6 @@
 // Starts Qt's offscreen platform, once for the process.
 void StartOffscreenLayer();
 
-// Destroys the windows that are left, and drops the dispatcher and what is still in the queue.
-void ClearLayer();
-
 // Starts the layer, loads the resources and stops the clock. At its end it destroys the windows that are
 // left, and fails if an expected dialog never came or a message box was shown that TakeBoxes did not take.
 class LayerTest : public testing::Test {

@@ -1,6 +1,7 @@
 // Takes the desktop's input off Qt before any widget or shortcut sees it.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QThread>
 #include <QWindow>
 
 #include "platform/qt/user/class_window.h"
@@ -17,9 +18,12 @@ bool IsProgramWindow(const QObject* receiver) {
         TopLevelWindows(), [=](HWND hwnd) { return FindWindow(hwnd)->widget->windowHandle() == receiver; });
 }
 
-// A key for one of Qt's menus or dialogs must not overtake those that are waiting.
+// A key for one of Qt's menus or dialogs must not overtake those that are waiting, unless Qt is running a
+// loop of its own, in which nobody reads the queue.
 bool IsForQueue(const QObject* receiver) {
-    return receiver->isWindowType() && (QtHasKeyboard() ? IsInputWaiting() : IsProgramWindow(receiver));
+    if (!receiver->isWindowType()) return false;
+    if (!QtHasKeyboard()) return IsProgramWindow(receiver);
+    return IsInputWaiting() && QThread::currentThread()->loopLevel() == 0;
 }
 
 bool FilterKey(QObject* receiver, QKeyEvent& event) {
@@ -56,6 +60,9 @@ bool PrepareWidget(HWND hwnd, const QMouseEvent& event) {
 }
 
 bool FilterMouse(QWidget& widget, HWND hwnd, QMouseEvent& event) {
+    // A click on a blocked window leads to the one that blocks it.
+    if (event.type() == QEvent::MouseButtonPress && !IsWindowEnabled(RootOf(hwnd)))
+        QueueAction([] { ActivateTopLevel(ActiveTopLevel()); });
     if (const auto window = FindWindow<ClassWindow>(hwnd); window && window->client == &widget) {
         if (const auto message = MouseMessage(event))
             QueueInput(
@@ -80,6 +87,12 @@ bool FilterWheel(QWidget& widget, HWND hwnd, QWheelEvent& event) {
     return true;
 }
 
+// By the time this runs the desktop may have gone on to another window, which must not be called back.
+void FollowActivation(HWND hwnd) {
+    const auto window = FindWindow(hwnd);
+    if (window && window->widget->isActiveWindow() && hwnd != ActiveTopLevel()) ActivateTopLevel(hwnd);
+}
+
 bool FilterWidgetEvent(QWidget& widget, QEvent& event) {
     const HWND hwnd = WindowOf(&widget);
     const auto window = FindWindow(hwnd);
@@ -90,10 +103,7 @@ bool FilterWidgetEvent(QWidget& widget, QEvent& event) {
         case QEvent::ContextMenu: return !TakesInput(hwnd);
         case QEvent::Enter: ForgetCursor(); return false;
         case QEvent::WindowActivate:
-            if (widget.isWindow())
-                QueueAction([hwnd] {
-                    if (hwnd != ActiveTopLevel()) ActivateTopLevel(hwnd);
-                });
+            if (widget.isWindow()) QueueAction([hwnd] { FollowActivation(hwnd); });
             return false;
         case QEvent::Close:
             if (window->widget != &widget) return false;

@@ -25,7 +25,10 @@ public:
     QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget.data()); }
 
 protected:
-    void OnKeyDown(int key) override { ReplayKey(key); }
+    void OnKeyDown(int key) override {
+        // Qt's own handling turns Left and Right round.
+        ReplayKey(key == VK_LEFT ? VK_UP : key == VK_RIGHT ? VK_DOWN : key);
+    }
 };
 
 QScrollBar* FindBar(HWND hwnd, ScrollBarKind kind) {

@@ -19,6 +19,7 @@ public:
                   QStyleHintReturn* extra) const override {
         switch (hint) {
             case SH_Menu_AllowActiveAndDisabled: return true;  // a greyed item has a help line too
+            case SH_MenuBar_AltKeyNavigation: return false;  // one Escape gives the keys back to the program
             case SH_ComboBox_Popup: return false;
             case SH_DialogButtonBox_ButtonsHaveIcons: return false;
             default: return QProxyStyle::styleHint(hint, option, widget, extra);
