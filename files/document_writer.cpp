@@ -82,7 +82,7 @@ BlockOffset SaveNames(ByteWriter& out, const SHEET& sheet) {
 
 void SavePreferencesAndFonts(ByteWriter& out, const SHEET& sheet, SheetBlocks& blocks) {
     blocks.Prefs = NextOffset(out);
-    EncodePrefs(out, sheet.Prefs ? *sheet.Prefs : DfPref);
+    EncodePrefs(out, PrefsOf(&sheet));
     blocks.DspPref = NextOffset(out);
     EncodeDisplayPrefs(out, sheet.DspPref ? *sheet.DspPref : kNewDisplayPrefs);
     blocks.FontLst = NextOffset(out);

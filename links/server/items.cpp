@@ -6,6 +6,7 @@
 
 #include "engine/formula/tokens.h"
 #include "engine/names.h"
+#include "links/names.h"
 #include "platform/text.h"
 
 namespace {
@@ -39,10 +40,9 @@ std::optional<CellItem> FindCellItem(const SHEET* sheet, std::string_view item) 
 }
 
 std::optional<int> FindGraphicItem(std::string_view item) {
-    constexpr std::string_view kPrefix = "graphic_";
-    if (!StartsWithNoCase(item, kPrefix)) return std::nullopt;
+    if (!StartsWithNoCase(item, kGraphicItemPrefix)) return std::nullopt;
 
     // What does not begin with a number names the first object.
-    const std::string number(item.substr(kPrefix.size()));
+    const std::string number(item.substr(kGraphicItemPrefix.size()));
     return static_cast<int>(std::clamp<long>(std::strtol(number.c_str(), nullptr, 10), -1, INT32_MAX));
 }

@@ -112,6 +112,7 @@ bool GoToCell(HWND hWnd) {
     ScrollTo(hWnd, sheet, dialog.target);
     SetSeleCells(sheet, dialog.target);
     SetHotCell(hWnd, sheet, dialog.target.top, dialog.target.left);
+    SetFocus(hWnd);
     InvalidateWindow(hWnd, true);
     UpdateWindow(hWnd);
     ShowHotAddress(sheet);

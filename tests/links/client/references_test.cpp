@@ -100,7 +100,8 @@ TEST_F(References, ASilentServerIsAskedAboutOnlyOnce) {
     EXPECT_EQ(Shown("A1"), "!N/A");
     EXPECT_THAT(
         TakeBoxTexts(),
-        ElementsAre("DDE response failure:\nService 'NOSUCH'\nTopic 'T'\n\nStart application 'NOSUCH' ?"));
+        ElementsAre(
+            "DDE response failure:\r\nService 'NOSUCH'\r\nTopic 'T'\r\n\r\nStart application 'NOSUCH' ?"));
 
     LinkSheetExtLinks(hwndActive);
     AnswerBox(IDYES);

@@ -5,6 +5,7 @@
 #include "tests/ui/dialog_steps.h"
 #include "ui/format/format_commands.h"
 #include "ui/frame/app_objects.h"
+#include "ui/frame/frame.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ void Choose(const FontAnswer& font) {
 }
 
 TEST_F(Fonts, StylesAddUpUntilPlainRemovesThem) {
-    Command(kCmdItalicButton);
+    ClickButton(hwndUStatus, kCmdItalicButton);
     Command(kCmdSelectAll);
-    Command(kCmdBoldButton);
+    ClickButton(hwndUStatus, kCmdBoldButton);
     EXPECT_TRUE(FontAt("A1").lfItalic && FontAt("A1").lfWeight == FW_BOLD);
     Command(kCmdUndo);
     EXPECT_EQ(FontAt("Z99").lfWeight, FW_NORMAL);
     Select("1:1");
-    Command(kCmdPlainButton);
+    ClickButton(hwndUStatus, kCmdPlainButton);
     EXPECT_FALSE(FontAt("A1").lfItalic);
 }
 
@@ -48,7 +49,6 @@ TEST_F(Fonts, AFaceIsListedOnceAndItsRowGrows) {
 TEST_F(Fonts, TheWholeSheetTakesOneFaceAndGraphsForgetTheRest) {
     Enter("A1", "=FzTriangle(1,2,3)");
     Choose({kSerif, 24});
-    AnswerDialog(IDOK);
     Command(kCmdNewGraph);
     FZGRAPH* graph = GetGraphic(ActiveSheet(), 0)->pGraph;
     AnswerFontDialog(FontAnswer{kSerif, 9, false, true});

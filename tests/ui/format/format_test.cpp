@@ -5,6 +5,7 @@
 #include "resources/ids/formats.h"
 #include "tests/support/program_test.h"
 #include "tests/ui/dialog_steps.h"
+#include "ui/frame/frame.h"
 
 using testing::ElementsAre;
 
@@ -56,7 +57,7 @@ TEST_F(Format, ABlockStopsAtTheFirstCellThatCannotBeMade) {
     for (int successes = 0; successes < 30; ++successes) {
         Select(Sprintf("A%d:H%d", successes + 1, successes + 1));
         FailAllocationAfter(successes);
-        Command(kCmdBoldButton);
+        ClickButton(hwndUStatus, kCmdBoldButton);
         FailAllocationAfter(-1);
         TakeBoxes();
         const auto made = [&](const char* column) {
@@ -108,7 +109,6 @@ TEST_F(Format, ADateOpensTheDateDialogWhichLeadsToTheOther) {
 
 TEST_F(Format, NumberFormatsTheLabelsOfASelectedGraph) {
     Enter("A1", "=FzTriangle(1,2,3)");
-    AnswerDialog(IDOK);
     Command(kCmdNewGraph);
     SelectGraphic(0);
     Confirm(kCmdNumber, {{kNumberFixed}, {kNumberDecimalsEdit, "0"}});
@@ -116,7 +116,7 @@ TEST_F(Format, NumberFormatsTheLabelsOfASelectedGraph) {
     EXPECT_TRUE(graph.numfmt.Any(NumFmt::Fixed));
     EXPECT_EQ(graph.numdec, 0);
 
-    Command(kCmdBoldButton);
+    ClickButton(hwndUStatus, kCmdBoldButton);
     EXPECT_THAT(CommandTitle(kCmdUndo), testing::HasSubstr("Number"));
 }
 
@@ -135,9 +135,9 @@ TEST_F(Format, AnOutlineGoesRoundBlocksOnly) {
 
 TEST_F(Format, WidthsAreTypedInFivesAndHeightsInPixels) {
     Select("T100");
-    Confirm(kCmdColumnWidth, {{kSizeEdit, "12"}});
+    Confirm(kCmdColumnWidth, {{kSizeEdit, "14"}});
     Confirm(kCmdRowHeight, {{kSizeEdit, "31"}});
-    EXPECT_EQ(ActiveSheet()->hCWd[19], 60);
+    EXPECT_EQ(ActiveSheet()->hCWd[19], 70);
     EXPECT_EQ(ActiveSheet()->hRHt[99], 31);
     Confirm(kCmdColumnWidth, {{kSizeStandard}});
     EXPECT_EQ(ActiveSheet()->hCWd[19], -ActiveSheet()->StdColWd);

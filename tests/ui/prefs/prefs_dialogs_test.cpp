@@ -6,6 +6,7 @@
 #include "resources/ids/prefs.h"
 #include "tests/support/program_test.h"
 #include "tests/ui/dialog_steps.h"
+#include "ui/frame/frame.h"
 #include "ui/prefs/data_directory.h"
 #include "ui/prefs/general_prefs.h"
 
@@ -104,7 +105,7 @@ TEST_F(PrefsDialogs, OpenSheetsKeepTheirLookUnderANewDefaultFont) {
     const auto fontOfA1 = [] { return GetObject(CellFont(ActiveSheet(), 0, 0)); };
     const std::optional<LOGFONT> before = fontOfA1();
     Command(kCmdSelectAll);
-    Command(kCmdBoldButton);
+    ClickButton(hwndUStatus, kCmdBoldButton);
     ExpectDialog([](HWND dialog) {
         AnswerFontDialog(FontAnswer{"Liberation Serif", 18, true});
         Perform(dialog, {{kDefaultFontButton}, {IDOK}});
