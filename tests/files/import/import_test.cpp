@@ -80,7 +80,8 @@ TEST_F(Import, ReadsSylkCellsFormulasAndNamesInFileOrder) {
                  "C;Y3;X1;K\"ab;cd\"\nC;X2;K\"\nC;X3;K\"1.5x\"\n"
                  "C;Y4;X1;MR[-2]C*2\nC;Y3;X4;K1\nC;Y5;I;R4;C1\nC;Y6;I;R1;C1\n"
                  "NN;NTotal;ER1C1:R3C2\nNN;NOne;ER2C2\nNN;N;ER1C1\nNN;NFar;ER5000C1\nE\nC;X1;Y9;K1\n"));
-    ExpectShown({{"A1", "0"},
+    // A1 came before the cells that it adds, and two empty cells add up to a blank.
+    ExpectShown({{"A1", " "},
                  {"B1", "1,5"},
                  {"A3", "ab"},
                  {"B3", ""},
