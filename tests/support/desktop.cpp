@@ -8,13 +8,15 @@
 #include <QThread>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/paths.h"
 
 namespace {
 
 constexpr int kPatience = 30'000;  // milliseconds
-constexpr int kPollInterval = 10;
+constexpr int kPollInterval = 5;
+constexpr SIZE kScreen{1280, 800};
 
 // Ends with its owner, even when that is killed.
 class Child : public QProcess {
@@ -78,8 +80,8 @@ Desktop::~Desktop() = default;
 
 bool Desktop::Open() {
     Child& server = state_->server;
-    state_->Start(server,
-                  {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    state_->Start(server, {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                           "-noreset", "-fbdir", "."});
     while (!server.canReadLine()) {
         if (!server.waitForReadyRead(kPatience)) return false;
     }
@@ -152,4 +154,22 @@ std::string Desktop::WaitForClipboard(const std::string& expected) const {
         return text == expected;
     });
     return text;
+}
+
+// The file ends with the pixels, four bytes each: blue, green, red and one to spare.
+COLORREF Desktop::PixelAt(POINT point) const {
+    char pixel[4] = {};
+    std::ifstream screen(Path("Xvfb_screen0"), std::ios::binary);
+    screen.seekg(((point.y - kScreen.cy) * kScreen.cx + point.x) * std::ssize(pixel), std::ios::end);
+    screen.read(pixel, std::size(pixel));
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+long Desktop::PeakMemory() const {
+    std::ifstream status("/proc/" + std::to_string(state_->program.processId()) + "/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    long peak = 0;
+    status >> peak;
+    return peak;
 }

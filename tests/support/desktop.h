@@ -57,6 +57,12 @@ public:
     // The clipboard's text, once it is the one expected; otherwise what it was when the wait ended.
     std::string WaitForClipboard(const std::string& expected) const;
 
+    // A pixel of the screen, read straight from the server's memory.
+    COLORREF PixelAt(POINT point) const;
+
+    // The most memory that the running program has held, in KiB.
+    long PeakMemory() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
