@@ -67,6 +67,9 @@ bool CalcAll(HWND hwnd, bool UpdDpd, bool Lock) {
     if (UpdDpd) window->dependenciesMissing = false;
     RunPass(hwnd, window->sheet, {.prefix = "Calc: ", .takes = IsCellFormula, .UpdDpd = UpdDpd});
     ReleaseExtValues(hwnd);
+
+    // Every reference has now had its chance to take the value that was saved for it.
+    window->ExtLSave.clear();
     if (Lock) DrainChanges(hwnd);
     return true;
 }

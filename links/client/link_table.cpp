@@ -14,6 +14,9 @@
 
 namespace {
 
+// For each HoldExtValues that is in force, the saved values that its window had been waiting to use.
+std::vector<std::vector<tagXLSAVE>> tablesBeforeHold;
+
 std::vector<ConversationPtr> XCnctP;
 
 RECT BlockAt(int row, int col, const ItemData& shape) {
@@ -179,9 +182,14 @@ std::vector<tagXLSAVE> MakeXLinkSave(HWND hwnd) {
 }
 
 void HoldExtValues(HWND hwnd) {
-    if (SheetWindow* window = GetSheetWindow(hwnd)) window->ExtLSave = MakeXLinkSave(hwnd);
+    SheetWindow* window = GetSheetWindow(hwnd);
+    tablesBeforeHold.emplace_back();
+    if (window) tablesBeforeHold.back() = std::exchange(window->ExtLSave, MakeXLinkSave(hwnd));
 }
 
 void ReleaseExtValues(HWND hwnd) {
-    if (SheetWindow* window = GetSheetWindow(hwnd)) window->ExtLSave.clear();
+    // A full pass meanwhile has used the values up.
+    SheetWindow* window = GetSheetWindow(hwnd);
+    if (window && !window->ExtLSave.empty()) window->ExtLSave = std::move(tablesBeforeHold.back());
+    tablesBeforeHold.pop_back();
 }
