@@ -59,26 +59,26 @@ void RunPass(HWND hwnd, SHEET* sheet, const Pass& pass) {
     ShowReady();
 }
 
+// A pass that meets every external reference, after which the values that were saved for them are spent.
+bool RunSheetPass(HWND hwnd, const Pass& pass) {
+    SheetWindow* window = GetSheetWindow(hwnd);
+    if (!window || !window->sheet) return false;
+    RunPass(hwnd, window->sheet, pass);
+    window->ExtLSave.clear();
+    return true;
+}
+
 }  // namespace
 
 bool CalcAll(HWND hwnd, bool UpdDpd, bool Lock) {
-    SheetWindow* window = GetSheetWindow(hwnd);
-    if (!window || !window->sheet) return false;
-    if (UpdDpd) window->dependenciesMissing = false;
-    RunPass(hwnd, window->sheet, {.prefix = "Calc: ", .takes = IsCellFormula, .UpdDpd = UpdDpd});
-    ReleaseExtValues(hwnd);
-
-    // Every reference has now had its chance to take the value that was saved for it.
-    window->ExtLSave.clear();
+    if (SheetWindow* window = GetSheetWindow(hwnd); window && UpdDpd) window->dependenciesMissing = false;
+    if (!RunSheetPass(hwnd, {.prefix = "Calc: ", .takes = IsCellFormula, .UpdDpd = UpdDpd})) return false;
     if (Lock) DrainChanges(hwnd);
     return true;
 }
 
 bool CalcExtRefs(HWND hwnd, bool UpdDpd) {
-    SHEET* sheet = GetSheet(hwnd);
-    if (sheet) RunPass(hwnd, sheet, {.prefix = "ExtRef: ", .takes = IsLinkedFormula, .UpdDpd = UpdDpd});
-    ReleaseExtValues(hwnd);
-    return sheet != nullptr;
+    return RunSheetPass(hwnd, {.prefix = "ExtRef: ", .takes = IsLinkedFormula, .UpdDpd = UpdDpd});
 }
 
 bool CalcRect(HWND hwnd, SHEET* sheet, const RECT& cells) {

@@ -81,5 +81,8 @@ EvalResult FcnINDEX(FunctionCall& call) {
     const std::optional<int> col = Pick(call.args[2], table.c1, table.c2);
     if (!row || !col) return EvalResult::Refused;
     CellToOpnd(call.sheet, *row, *col, call.result);
+
+    // Registering the formula gives that cell an empty record, and the next evaluation must not differ.
+    if (call.result.type == OpndType::Empty) call.result.type = OpndType::Text;
     return EvalResult::Success;
 }

@@ -69,6 +69,7 @@ TEST_F(EntryTest, TheButtonsAndTheDisplayFollowTheCurrentCell) {
     const auto buttons = [] { return std::pair(IsWindowEnabled(hFuzzyB), IsWindowEnabled(hCrispB)); };
     Enter("A1", "100");
     EXPECT_EQ(buttons(), std::pair(true, false));
+    Select("A1:B1");
     Command(kCmdFuzzify);
     Enter("A2", "=A1*2");
     EXPECT_EQ(buttons(), std::pair(false, false));

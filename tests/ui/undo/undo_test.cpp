@@ -64,7 +64,7 @@ protected:
                                         {"B1", "=A1*2"}, {"B2", "label"}, {"B3", "=sum(inputs)"},
                                         {"C1", "=A1<B1"}};
         for (const auto& [address, text] : cells) Enter(address, text);
-        RunOn("A2", kCmdFuzzify);
+        RunOn("A2:B2", kCmdFuzzify);
         RunOn("A1:A2", kCmdNewGraph);
         RunOn("B1", kCmdNewGraph);
         Select("B2");
@@ -98,7 +98,7 @@ const Step kSteps[] = {
     {"Paste Special", [] { RunOn("A3", kCmdCopy); RunOn("A1:B1", kCmdPasteSpecial, {{kIdPasteFormats}}); }},
     {"Paste Graphic Object", [] { RunOnGraph(0, kCmdCopy); RunOn("D4", kCmdPasteGraphic); }},
     {"Paste Into Fuzzy Graph", [] { RunOn("A3", kCmdCopy); RunOnGraph(1, kCmdPasteGraphic); }},
-    {"Fuzzify", [] { RunOn("A1", kCmdFuzzify); }},
+    {"Fuzzify", [] { RunOn("A1:A3", kCmdFuzzify); }},
     {"Crisp", [] { RunOn("A2", kCmdCrisp); }},
     {"Number", [] { RunOn("A:B", kCmdNumber, {{kNumberPercent}}); }},
     {"Number", [] { SelectGraphic(0); Confirm(kCmdNumber, {{kNumberPercent}}); }},
