@@ -5,8 +5,8 @@
 #include "engine/names.h"
 
 std::optional<RECT> ShiftedBlock(RECT cells, const RegionShift& shift, bool MoveShift) {
-    const std::optional<RangeAddress> range =
-        ShiftRange({{cells.top, cells.left}, {cells.bottom, cells.right}}, {.shift = shift, .MoveShift = MoveShift});
+    const std::optional<RangeAddress> range = ShiftRange(
+        {{cells.top, cells.left}, {cells.bottom, cells.right}}, {.shift = shift, .MoveShift = MoveShift});
     if (!range) return std::nullopt;
     const auto row = [](const CellAddress& corner) { return std::clamp(corner.row, 0, kMaxRows - 1); };
     const auto col = [](const CellAddress& corner) { return std::clamp(corner.col, 0, kMaxCols - 1); };

@@ -188,7 +188,7 @@ TEST_F(RecalcTest, AManualSheetWaitsForCalculateNow) {
         ClickButton(dialog, IDOK);
     });
     Command(kCmdPrefsCalculation);
-    Settle();
+    AdvanceClock(CalcRate);
     EXPECT_EQ((ActiveDocument().flags & kCalcSettings).Bits(), 0x1060);
 
     Enter("A1", "=A2*2");
@@ -197,7 +197,7 @@ TEST_F(RecalcTest, AManualSheetWaitsForCalculateNow) {
     Settle();
     EXPECT_EQ(Shown("A1"), "0");
     Command(kCmdCalculateNow);
-    Settle();
+    AdvanceClock(CalcRate);
     EXPECT_EQ(Shown("A1"), "10");
     EXPECT_FALSE(ActiveDocument().flags.Any(SheetFlag::PassRunning));
 }

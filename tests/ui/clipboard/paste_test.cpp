@@ -224,7 +224,7 @@ TEST_F(PasteTest, TextMayReverseTheReferencesThatItReplaces) {
 }
 
 TEST_F(PasteTest, ATextThatCannotBeStoredIsAFailure) {
-    FailAllocationAfter(2);
+    FailAllocationAfter(1);
     EXPECT_FALSE(PasteTextB(ActiveSheet(), "a\tb\tc"));
     EXPECT_EQ(TakeBoxes().size(), 1u);
 }
