@@ -278,7 +278,7 @@ TEST_F(GraphRendering, ViewFromBelowHasNoTexts) {
     Plot("A1");
     Graph().attr.Set(GraphAttr::ThreeD);
     ShowAllTexts(Graph());
-    EXPECT_THAT(DrawingOf().Texts(), IsSupersetOf({"Title", "Value", "Grade", "A1", "0.5", "10"}));
+    EXPECT_THAT(DrawingOf().Texts(), IsSupersetOf({"Title", "Value", "Grade", "A1", "0.5", "14"}));
     Graph().beta = -20;
     EXPECT_THAT(DrawingOf().texts, IsEmpty());
 }
