@@ -71,7 +71,7 @@ struct StartingTemplate {
     bool filled = false;
     bool hatched = false;
     bool ribbons = false;
-    SIZE axes{220, 100};
+    SIZE axes{190, 90};
     std::optional<StartingView> view = {};
 };
 
@@ -84,13 +84,13 @@ constexpr StartingGroup kLineTemplates{
     "Lines",
     {{
         {},
-        {.penWidth = 2},
-        {.points = true},
+        {.penWidth = 3},
+        {.colours = kEarthColours, .points = true},
         {.colours = kBlackColours, .backdrop = kPlainPaper, .dashed = true},
-        {.colours = kEarthColours, .backdrop = kCreamPaper, .penWidth = 2},
-        {.colours = kBrightColours, .backdrop = kNightSky, .penWidth = 2},
+        {.colours = kEarthColours, .backdrop = kCreamPaper, .penWidth = 3},
+        {.colours = kBrightColours, .backdrop = kNightSky, .penWidth = 3},
         {.colours = kBrightColours, .backdrop = kNightSky, .points = true},
-        {.penWidth = 3, .axes = {360, 180}},
+        {.colours = kEarthColours, .penWidth = 5, .axes = {340, 170}},
     }}};
 
 constexpr StartingGroup kAreaTemplates{
