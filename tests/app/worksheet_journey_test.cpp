@@ -1,0 +1,138 @@
+// The real program, worked from outside as a user works it.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "platform/file.h"
+#include "platform/text.h"
+#include "tests/support/desktop.h"
+
+namespace {
+
+// Places in the maximised frame.
+constexpr POINT kFirstCell{80, 145};
+constexpr SIZE kCellPitch{61, 17};
+constexpr int kColumnLabels = 128;
+
+POINT Cell(char column, int row) {
+    return {kFirstCell.x + (column - 'A') * kCellPitch.cx, kFirstCell.y + (row - 1) * kCellPitch.cy};
+}
+
+class Journey : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Open()); }
+
+    void Start() {
+        desktop.StartProgram();
+        ASSERT_TRUE(desktop.WaitForWindow("Untitled-0")) << desktop.Errors();
+    }
+
+    // Dependent cells may still be recalculating, so the copy is made until it is right.
+    void ExpectSelectionToHold(const std::string& expected) {
+        std::string text;
+        WaitUntil([&] {
+            desktop.Press({"ctrl+c"});
+            text = desktop.Run({"xclip", "-out", "-selection", "clipboard"});
+            return text == expected;
+        });
+        EXPECT_EQ(text, expected);
+    }
+
+    // The question has the program's name alone as its title.
+    bool WaitForQuestion() {
+        return WaitUntil([&] { return desktop.Run({"xdotool", "getwindowfocus", "getwindowname"}) == "Tarvenix\n"; });
+    }
+
+    Desktop desktop;
+};
+
+TEST_F(Journey, ASheetIsFilledSavedAndOpenedAgain) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    desktop.Type("Rent\t1200\t3/15/95\n");
+    desktop.Click(Cell('A', 2));
+    desktop.Type("Year\t=");
+    desktop.Click(Cell('B', 1));
+    desktop.Type("*12\n");
+    desktop.Press({"Up"});
+    desktop.Type("1000\n");
+    desktop.Drag(Cell('A', 1), Cell('C', 2));
+    ExpectSelectionToHold("Rent\t1000\t03/15/95\nYear\t12000\t\n");
+
+    // Once column A is twice as wide, the place of B is part of it.
+    const POINT edge{Cell('A', 1).x + kCellPitch.cx / 2, kColumnLabels};
+    desktop.Drag(edge, {edge.x + kCellPitch.cx, edge.y});
+    desktop.Click(Cell('B', 2));
+    ExpectSelectionToHold("Year\n");
+
+    desktop.Press({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindow("Save"));
+    desktop.Type("rent of 1995\n");
+    ASSERT_TRUE(desktop.WaitForWindow("rent of 1995.FZS"));
+    desktop.Press({"alt+f", "x"});
+    ASSERT_EQ(desktop.WaitForExit(), 0);
+    EXPECT_EQ(desktop.Errors(), "");
+
+    desktop.StartProgram({"rent of 1995.FZS"});
+    ASSERT_TRUE(desktop.WaitForWindow("rent of 1995.FZS"));
+    desktop.Click(Cell('C', 2));
+    ExpectSelectionToHold("12000\n");
+}
+
+TEST_F(Journey, AHundredEntriesTypedWithNoPauseArriveInOrder) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::string keys, column;
+    for (int entry = 1; entry <= 100; ++entry) {
+        keys += Sprintf("Item %d\n\n", entry);
+        column += Sprintf("Item %d\n", entry);
+    }
+    desktop.Type(keys);
+    desktop.Press({"F5"});
+    ASSERT_TRUE(desktop.WaitForWindow("Go To"));
+    desktop.Type("A1:A100\n");
+    ASSERT_TRUE(desktop.WaitForWindow("Untitled-0"));
+    ExpectSelectionToHold(column);
+}
+
+TEST_F(Journey, SeveralSheetsAreArrangedAndEachChangedOneIsAskedAbout) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    desktop.Type("first\n");
+    desktop.Press({"ctrl+n"});
+    ASSERT_TRUE(desktop.WaitForWindow("Untitled-1"));
+    desktop.Press({"alt+w", "t", "ctrl+F6"});
+    ExpectSelectionToHold("first\n");
+
+    desktop.Press({"ctrl+F4"});
+    ASSERT_TRUE(WaitUntil([&] { return desktop.Run({"xdotool", "getwindowfocus", "getwindowgeometry"}).find("1280x") == std::string::npos; }));
+    desktop.Press({"alt+n"});
+    ASSERT_TRUE(WaitUntil([&] { return desktop.Run({"xdotool", "getwindowfocus", "getwindowgeometry"}).find("1280x") != std::string::npos; }));
+    desktop.Press({"alt+F4"});
+    EXPECT_EQ(desktop.WaitForExit(), 0);
+}
+
+TEST_F(Journey, APreferencesFileOfAnotherVersionIsReplacedSilently) {
+    Bytes prefs(354);
+    std::ranges::copy(std::string_view("Tarvenix GenPrefs File\n\0\2", 25), prefs.begin());
+    ASSERT_TRUE(ReplaceFile(desktop.Path("TARVENIX.PRF"), prefs));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(ReadWholeFile(desktop.Path("TARVENIX.PRF")).value().at(24), 1);
+}
+
+TEST_F(Journey, WithoutItsGalleryTheProgramSaysSoAndEnds) {
+    ASSERT_TRUE(DeleteFile(desktop.Path("TARVO.GRY")));
+    desktop.StartProgram();
+    ASSERT_TRUE(WaitForQuestion());
+    desktop.Press({"Return"});
+    EXPECT_EQ(desktop.WaitForExit(), EXIT_FAILURE);
+}
+
+TEST(StartUp, WithoutADisplayTheProgramSaysSoAndFails) {
+    for (const char* display : {"", ":9999"}) {
+        Desktop desktop;
+        desktop.SetVariable("DISPLAY", display);
+        desktop.StartProgram();
+        EXPECT_EQ(desktop.WaitForExit(), EXIT_FAILURE) << display;
+        EXPECT_THAT(desktop.Errors(), testing::HasSubstr("display"));
+    }
+}
+
+}  // namespace
