@@ -1,8 +1,6 @@
 // The real program, worked from outside as a user works it.
 #include <gmock/gmock.h>
 
-#include <cstdio>
-
 #include "platform/file.h"
 #include "platform/text.h"
 #include "tests/support/desktop.h"
@@ -10,9 +8,9 @@
 namespace {
 
 // Places in the maximised frame.
-constexpr POINT kFirstCell{80, 145};
-constexpr SIZE kCellPitch{61, 17};
-constexpr int kColumnLabels = 128;
+constexpr POINT kFirstCell{70, 139};
+constexpr SIZE kCellPitch{62, 17};
+constexpr int kColumnLabels = 122;
 
 POINT Cell(char column, int row) {
     return {kFirstCell.x + (column - 'A') * kCellPitch.cx, kFirstCell.y + (row - 1) * kCellPitch.cy};
@@ -38,9 +36,12 @@ protected:
         EXPECT_EQ(text, expected);
     }
 
-    // The question has the program's name alone as its title.
-    bool WaitForQuestion() {
-        return WaitUntil([&] { return desktop.Run({"xdotool", "getwindowfocus", "getwindowname"}) == "Tarvenix\n"; });
+    // A message box has the program's name as its title, as the frame may have, but is not as wide.
+    bool WaitForBox(bool shown = true) {
+        return WaitUntil([&] {
+            const std::string geometry = desktop.Run({"xdotool", "getactivewindow", "getwindowgeometry"});
+            return !geometry.empty() && (geometry.find("1280x") == std::string::npos) == shown;
+        });
     }
 
     Desktop desktop;
@@ -102,9 +103,9 @@ TEST_F(Journey, SeveralSheetsAreArrangedAndEachChangedOneIsAskedAbout) {
     ExpectSelectionToHold("first\n");
 
     desktop.Press({"ctrl+F4"});
-    ASSERT_TRUE(WaitUntil([&] { return desktop.Run({"xdotool", "getwindowfocus", "getwindowgeometry"}).find("1280x") == std::string::npos; }));
+    ASSERT_TRUE(WaitForBox());
     desktop.Press({"alt+n"});
-    ASSERT_TRUE(WaitUntil([&] { return desktop.Run({"xdotool", "getwindowfocus", "getwindowgeometry"}).find("1280x") != std::string::npos; }));
+    ASSERT_TRUE(WaitForBox(false));
     desktop.Press({"alt+F4"});
     EXPECT_EQ(desktop.WaitForExit(), 0);
 }
@@ -120,7 +121,7 @@ TEST_F(Journey, APreferencesFileOfAnotherVersionIsReplacedSilently) {
 TEST_F(Journey, WithoutItsGalleryTheProgramSaysSoAndEnds) {
     ASSERT_TRUE(DeleteFile(desktop.Path("TARVO.GRY")));
     desktop.StartProgram();
-    ASSERT_TRUE(WaitForQuestion());
+    ASSERT_TRUE(WaitForBox());
     desktop.Press({"Return"});
     EXPECT_EQ(desktop.WaitForExit(), EXIT_FAILURE);
 }

@@ -1,11 +1,15 @@
 #include "ui/frame/entry_panel.h"
 
+#include <algorithm>
+
 #include "engine/changes.h"
 #include "engine/entry.h"
 #include "engine/range_checks.h"
 #include "engine/sheet_window.h"
 #include "graphs/views/fuzzify.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
+#include "platform/rect.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/paint.h"
@@ -27,47 +31,50 @@ constexpr SIZE kButton{28, 24};
 constexpr int kMargin = 3;
 constexpr int kLowerRow = 37;
 
+// A button shows its picture or, with a font, its text. All are drawn here, so that they match.
 struct CustBtn {
     int CtlID;
-    const char* resource;
+    const char* text;
+    int place;  // counted from the left edge or, when negative, from the right
+    int top;
+    const char* resource = nullptr;
+    const HFONT* font = nullptr;
     HBITMAP Bmp{};
 };
 
-CustBtn CBtnLst[] = {{kCmdFuzzyButton, "FzBmp"},
-                     {kCmdCrispButton, "CrBmp"},
-                     {kCmdCancelEntry, "TDBmp"},
-                     {kCmdCommitEntry, "OkBmp"},
-                     {kCmdClipboardButton, "CCBmp"}};
-
-// A button with a font shows its text, and one without a picture.
-HWND MakeButton(HWND panel, int id, const char* text, POINT corner, HFONT font = {}) {
-    const RECT rect{corner.x, corner.y, corner.x + kButton.cx, corner.y + kButton.cy};
-    const HWND button = CreateWindow(
-        {"Button", text, WS_CHILD | WS_VISIBLE | (font ? BS_PUSHBUTTON : BS_OWNERDRAW), rect, panel, id});
-    if (font) SetWindowFont(button, font);
-    return button;
-}
+CustBtn CBtnLst[] = {
+    {kCmdFuzzyButton, "F", 0, kMargin, "FzBmp"},
+    {kCmdCrispButton, "C", 1, kMargin, "CrBmp"},
+    {kCmdCancelEntry, "X", -2, kMargin, "TDBmp"},
+    {kCmdCommitEntry, "ok", -1, kMargin, "OkBmp"},
+    {kCmdClipboardButton, "cc", 0, kLowerRow, "CCBmp"},
+    {kCmdPlainButton, "P", -3, kLowerRow, nullptr, &PBtnFont},
+    {kCmdBoldButton, "B", -2, kLowerRow, nullptr, &BBtnFont},
+    {kCmdItalicButton, "I", -1, kLowerRow, nullptr, &IBtnFont},
+};
 
 void OnCreate(HWND hwnd) {
-    const auto fromRight = [hwnd](int place) {
-        return GetClientRect(hwnd).right - kMargin - place * kButton.cx;
-    };
-    hFuzzyB = MakeButton(hwnd, kCmdFuzzyButton, "F", {kMargin, kMargin});
-    hCrispB = MakeButton(hwnd, kCmdCrispButton, "C", {kMargin + kButton.cx, kMargin});
-    hwndCanB = MakeButton(hwnd, kCmdCancelEntry, "X", {fromRight(2), kMargin});
-    hwndRtnB = MakeButton(hwnd, kCmdCommitEntry, "ok", {fromRight(1), kMargin});
-    MakeButton(hwnd, kCmdClipboardButton, "cc", {kMargin, kLowerRow});
-    MakeButton(hwnd, kCmdPlainButton, "P", {fromRight(3), kLowerRow}, PBtnFont);
-    MakeButton(hwnd, kCmdBoldButton, "B", {fromRight(2), kLowerRow}, BBtnFont);
-    MakeButton(hwnd, kCmdItalicButton, "I", {fromRight(1), kLowerRow}, IBtnFont);
+    for (const CustBtn& button : CBtnLst) {
+        const int edge = button.place < 0 ? GetClientRect(hwnd).right - kMargin : kMargin;
+        const RECT rect = OffsetRect({0, 0, kButton.cx, kButton.cy}, edge + button.place * kButton.cx, button.top);
+        CreateWindow({"Button", button.text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rect, hwnd, button.CtlID});
+    }
+    hFuzzyB = GetDlgItem(hwnd, kCmdFuzzyButton);
+    hCrispB = GetDlgItem(hwnd, kCmdCrispButton);
+    hwndCanB = GetDlgItem(hwnd, kCmdCancelEntry);
+    hwndRtnB = GetDlgItem(hwnd, kCmdCommitEntry);
     SetFuzzyButtons(nullptr);
     EnableWindow(hwndCanB, false);
     EnableWindow(hwndRtnB, false);
 }
 
 void OnDrawItem(const DRAWITEMSTRUCT& item) {
-    for (const CustBtn& button : CBtnLst) {
-        if (button.CtlID == item.CtlID) DrawCustButton(item, button.Bmp);
+    const CustBtn* button = std::ranges::find(CBtnLst, item.CtlID, &CustBtn::CtlID);
+    if (button == std::end(CBtnLst)) return;
+    if (button->font) {
+        DrawTextButton(item, button->text, *button->font);
+    } else {
+        DrawCustButton(item, button->Bmp);
     }
 }
 
@@ -120,7 +127,9 @@ void OnCommand(int id) {
 }  // namespace
 
 void LoadButtonPictures() {
-    for (CustBtn& button : CBtnLst) button.Bmp = LoadBitmap(button.resource);
+    for (CustBtn& button : CBtnLst) {
+        if (button.resource) button.Bmp = LoadBitmap(button.resource);
+    }
 }
 
 void KillButtonPictures() {

@@ -18,6 +18,7 @@
 #include "ui/frame/menu_state.h"
 #include "ui/frame/panes.h"
 #include "ui/print/printer.h"
+#include "ui/sheet/draw_tools.h"
 #include "ui/sheet/marquee.h"
 
 HWND hwndFrame, hwndMDIClient, hwndActive;
@@ -38,7 +39,7 @@ struct Layout {
 };
 
 // A band of panes runs along the top and the status bar along the bottom. A long entry makes the edit pane
-// reach down over the documents.
+// reach down over the documents. Neighbours overlap by a pixel, to share their border.
 Layout LayOut(HWND frame) {
     const RECT area = GetClientRect(frame);
     const int displayLeft = std::max(area.right - FDspWd, kPanelWidth);
@@ -46,7 +47,7 @@ Layout LayOut(HWND frame) {
     const int editHeight = EditGetLineCount(hCellTextEdit) * lnht + kEditPanePadding;
     return {.panel = {0, 0, kPanelWidth, FDspHt - InfoHt + 1},
             .address = {0, FDspHt - InfoHt, kPanelWidth, FDspHt},
-            .edit = {kPanelWidth, 0, displayLeft, std::max(editHeight, InfoHt)},
+            .edit = {kPanelWidth - 1, 0, displayLeft + 1, std::max(editHeight, InfoHt)},
             .display = {displayLeft, 0, displayLeft + FDspWd, FDspHt},
             .client = {0, FDspHt, area.right, statusTop},
             .status = {0, statusTop, area.right, statusTop + InfoHt}};
@@ -86,8 +87,7 @@ void OnSize(HWND hwnd) {
 
 void OnPaint(HWND hwnd) {
     const PaintDC dc(hwnd);
-    MoveTo(dc, 0, FDspHt - 1);
-    LineTo(dc, GetClientRect(hwnd).right, FDspHt - 1);
+    FillRect(dc, {0, FDspHt - 1, GetClientRect(hwnd).right, FDspHt}, BShBr);
 }
 
 // These leave the sheets as they are, or are what a copy was made for.

@@ -8,6 +8,23 @@ namespace {
 
 constexpr int kBevel = 2;
 
+// Leaves the context clipped to the face, with the colours of what goes on it. Returns where that is centred.
+RECT DrawBlankButton(const DRAWITEMSTRUCT& item) {
+    const HDC hDC = item.hDC;
+    const RECT face = InflateRect(item.rcItem, -1, -1);
+    FrameRect(hDC, item.rcItem, BlkBr);
+    FillRect(hDC, face, LtGBr);
+    SetBkColor(hDC, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(hDC, GetSysColor(item.itemState & ODS_DISABLED ? COLOR_BTNSHADOW : COLOR_BTNTEXT));
+    if (item.itemState & ODS_SELECTED) {
+        IntersectClipRect(hDC, face);
+        return OffsetRect(face, kBevel, kBevel);
+    }
+    DrawBevel(hDC, face, WhtBr, GryBr);
+    IntersectClipRect(hDC, InflateRect(face, -kBevel, -kBevel));
+    return face;
+}
+
 }  // namespace
 
 void DrawBevel(HDC hDC, const RECT& rect, HBRUSH light, HBRUSH dark) {
@@ -25,19 +42,15 @@ void DrawBevel(HDC hDC, const RECT& rect, HBRUSH light, HBRUSH dark) {
 }
 
 void DrawCustButton(const DRAWITEMSTRUCT& item, HBITMAP picture) {
-    const HDC hDC = item.hDC;
-    const SavedDC saved(hDC);
-    const bool pressed = item.itemState & ODS_SELECTED;
-    const RECT face = InflateRect(item.rcItem, -1, -1);
-    FrameRect(hDC, item.rcItem, BlkBr);
-    FillRect(hDC, face, LtGBr);
-    if (!pressed) DrawBevel(hDC, face, WhtBr, GryBr);
-
+    const SavedDC saved(item.hDC);
+    const RECT face = DrawBlankButton(item);
     const SIZE size = GetObject(picture);
-    const int shift = pressed ? kBevel : 0;
-    IntersectClipRect(hDC, pressed ? face : InflateRect(face, -kBevel, -kBevel));
-    SetBkColor(hDC, GetSysColor(COLOR_BTNFACE));
-    SetTextColor(hDC, GetSysColor(item.itemState & ODS_DISABLED ? COLOR_BTNSHADOW : COLOR_BTNTEXT));
-    BitBlt(hDC, face.left + RectWidth(face) / 2 - size.cx / 2 + shift,
-           face.top + RectHeight(face) / 2 - size.cy / 2 + shift, picture);
+    BitBlt(item.hDC, face.left + RectWidth(face) / 2 - size.cx / 2, face.top + RectHeight(face) / 2 - size.cy / 2, picture);
+}
+
+void DrawTextButton(const DRAWITEMSTRUCT& item, std::string_view text, HFONT font) {
+    const SavedDC saved(item.hDC);
+    RECT face = DrawBlankButton(item);
+    SelectObject(item.hDC, font);
+    DrawText(item.hDC, text, face, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }

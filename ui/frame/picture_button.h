@@ -8,3 +8,4 @@ void DrawCustButton(const DRAWITEMSTRUCT& item, HBITMAP picture);
 
 // Shades the two pixels inside each edge of a rectangle, so that it looks raised.
 void DrawBevel(HDC hDC, const RECT& rect, HBRUSH light, HBRUSH dark);
+void DrawTextButton(const DRAWITEMSTRUCT& item, std::string_view text, HFONT font);

@@ -76,6 +76,9 @@ void DrawCells(const SheetCanvas& canvas, const RECT& clip) {
     if (cells.right == kMaxCols || cells.bottom == kMaxRows) {
         FillRect(canvas.hDC, clip, GetSysColorBrush(COLOR_APPWORKSPACE));
     }
+
+    // The grid's pattern is fixed to the sheet, so that it shows no seam after a scroll.
+    SetBrushOrg(canvas.hDC, columns.Start(0), rows.Start(0));
     for (int row = std::max(cells.top - 1, 0); row <= std::min(cells.bottom + 1, kMaxRows - 1); ++row) {
         for (int col = std::max(cells.left - 1, 0); col <= std::min(cells.right + 1, kMaxCols - 1); ++col) {
             DrawEmptyCell(canvas, row, col);

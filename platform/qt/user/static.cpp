@@ -30,7 +30,8 @@ public:
         if (groupBox_) return PaintGroupBox(painter, box);
         if (Kind() == SS_ICON) return LoadQIcon(text).paint(&painter, box);
         if (Kind() != SS_BLACKFRAME) PaintText(painter, box);
-        if (Kind() == SS_BLACKFRAME || style & WS_BORDER) PaintOutline(painter, box, Qt::black);
+        if (Kind() == SS_BLACKFRAME) PaintOutline(painter, box, Qt::black);
+        if (style & WS_BORDER) PaintOutline(painter, box, ToQColor(GetSysColor(COLOR_BTNSHADOW)));
     }
 
     std::optional<COLORREF> background;

@@ -1,14 +1,13 @@
 // Typing in the formula pane, and the panel beside it.
 #include <gmock/gmock.h>
 
-#include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/rect.h"
 #include "resources/ids/frame.h"
 #include "tests/support/program_test.h"
 #include "tests/support/user_input.h"
-#include "tests/support/window_pixels.h"
+#include "tests/support/canvas.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/program.h"
 
@@ -112,13 +111,26 @@ TEST_F(EntryPanel, EverythingIsHarmlessWithoutADocument) {
     EXPECT_EQ(TakeBeeps(), 2);
 }
 
-TEST_F(EntryPanel, APictureIsGreyWhileItsButtonIsDisabled) {
-    const RECT face = InflateRect(GetClientRect(hwndRtnB), -3, -3);
-    EXPECT_EQ(CountPixels(hwndRtnB, face, GetSysColor(COLOR_BTNTEXT)), 0);
-    const int grey = CountPixels(hwndRtnB, face, GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_GT(grey, 0);
-    TypeText("1");
-    EXPECT_EQ(CountPixels(hwndRtnB, face, GetSysColor(COLOR_BTNTEXT)), grey);
+std::vector<std::string> DrawnButton(int id, UINT state) {
+    const Canvas canvas(28, 24);
+    DRAWITEMSTRUCT item{id, state, canvas, {0, 0, 28, 24}};
+    SendMessage(hwndUStatus, WM_DRAWITEM, id, PointerParam(&item));
+    return canvas.Rows();
+}
+
+// The first black pixel inside the border.
+std::optional<POINT> TopOfPicture(const std::vector<std::string>& rows) {
+    for (size_t y = 1; y + 1 < rows.size(); ++y) {
+        if (const size_t x = rows[y].find('#', 1); x + 1 < rows[y].size()) return POINT{int(x), int(y)};
+    }
+    return std::nullopt;
+}
+
+TEST_F(EntryPanel, APictureSinksWhenPressedAndFadesWhenDisabled) {
+    const POINT raised = TopOfPicture(DrawnButton(kCmdCommitEntry, 0)).value();
+    EXPECT_EQ(TopOfPicture(DrawnButton(kCmdCommitEntry, ODS_SELECTED)), (POINT{raised.x + 2, raised.y + 2}));
+    EXPECT_EQ(TopOfPicture(DrawnButton(kCmdCommitEntry, ODS_DISABLED)), std::nullopt);
+    EXPECT_THAT(DrawnButton(kIdCellEdit, 0), testing::Each(std::string(28, '.')));
 }
 
 }  // namespace

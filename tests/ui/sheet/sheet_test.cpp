@@ -72,7 +72,6 @@ testing::AssertionResult ShowsWhatARepaintWould() {
 
 int AddObject(std::string_view address) {
     Enter("H8", "5");
-    ExpectDialog([](HWND dialog) { ClickButton(dialog, IDOK); });
     Command(kCmdNewGraph);
     const int gIndx = ActiveSheet()->nGrf - 1;
     GRAPHIC& object = *GetGraphic(ActiveSheet(), gIndx);
