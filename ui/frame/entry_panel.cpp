@@ -9,10 +9,10 @@
 #include "graphs/views/fuzzify.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"
-#include "platform/rect.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/paint.h"
+#include "platform/rect.h"
 #include "platform/window.h"
 #include "resources/ids/commands.h"
 #include "ui/format/format_commands.h"
@@ -56,7 +56,8 @@ CustBtn CBtnLst[] = {
 void OnCreate(HWND hwnd) {
     for (const CustBtn& button : CBtnLst) {
         const int edge = button.place < 0 ? GetClientRect(hwnd).right - kMargin : kMargin;
-        const RECT rect = OffsetRect({0, 0, kButton.cx, kButton.cy}, edge + button.place * kButton.cx, button.top);
+        const RECT rect =
+            OffsetRect({0, 0, kButton.cx, kButton.cy}, edge + button.place * kButton.cx, button.top);
         CreateWindow({"Button", button.text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rect, hwnd, button.CtlID});
     }
     hFuzzyB = GetDlgItem(hwnd, kCmdFuzzyButton);

@@ -45,7 +45,8 @@ void DrawCustButton(const DRAWITEMSTRUCT& item, HBITMAP picture) {
     const SavedDC saved(item.hDC);
     const RECT face = DrawBlankButton(item);
     const SIZE size = GetObject(picture);
-    BitBlt(item.hDC, face.left + RectWidth(face) / 2 - size.cx / 2, face.top + RectHeight(face) / 2 - size.cy / 2, picture);
+    BitBlt(item.hDC, face.left + RectWidth(face) / 2 - size.cx / 2,
+           face.top + RectHeight(face) / 2 - size.cy / 2, picture);
 }
 
 void DrawTextButton(const DRAWITEMSTRUCT& item, std::string_view text, HFONT font) {

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "ui/host.h"
 #include "ui/print/pagination.h"
-#include "ui/sheet/axis.h"
 #include "ui/sheet/drag.h"
 #include "ui/sheet/draw_tools.h"
 #include "ui/sheet/geometry.h"
@@ -62,20 +61,20 @@ TextLayout LayOut(HDC hDC, const SHEET* sheet, int row, int col, bool measure) {
     return layout;
 }
 
+bool FitsItsCell(const TextLayout& layout) {
+    return layout.rect.left >= layout.area.left && layout.rect.right <= layout.area.right;
+}
+
 // A number is never cut or run on: that could show another value.
 void ReplaceIfTooWide(TextLayout& layout) {
-    if (layout.rect.left >= layout.area.left && layout.rect.right <= layout.area.right) return;
+    if (FitsItsCell(layout)) return;
     layout = {TooWideErr, (layout.flags & ~DT_RIGHT) | DT_CENTER, layout.area, layout.area};
 }
 
 RECT CoveredCells(const SHEET* sheet, int row, int col, const TextLayout& layout) {
-    const Axis columns = ColumnsOf(sheet);
-    RECT cells{col, row, col, row};
-    if (layout.rect.left < layout.area.left) cells.left = columns.IndexAt(layout.rect.left).value_or(0);
-    if (layout.rect.right > layout.area.right) {
-        cells.right = std::clamp(columns.IndexAt(layout.rect.right).value_or(kMaxCols), col, kMaxCols - 1);
-    }
-    return cells;
+    if (FitsItsCell(layout)) return {col, row, col, row};
+    const RECT touched = RectToCell(sheet, layout.rect);
+    return {std::clamp(touched.left, 0, col), row, std::clamp(touched.right, col, kMaxCols - 1), row};
 }
 
 // Those of them that the text reaches before it meets another.

@@ -28,7 +28,8 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), bordered_ ? ToQColor(GetSysColor(COLOR_BTNSHADOW)) : palette().window().color());
+        QPainter(this).fillRect(
+            rect(), bordered_ ? ToQColor(GetSysColor(COLOR_BTNSHADOW)) : palette().window().color());
     }
 
 private:

@@ -5,9 +5,9 @@
 #include "platform/dialog.h"
 #include "platform/rect.h"
 #include "resources/ids/frame.h"
+#include "tests/support/canvas.h"
 #include "tests/support/program_test.h"
 #include "tests/support/user_input.h"
-#include "tests/support/canvas.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/program.h"
 

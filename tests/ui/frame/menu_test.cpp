@@ -1,8 +1,9 @@
+#include "platform/menu.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
-#include "platform/menu.h"
 #include "platform/resource.h"
 #include "resources/ids/frame.h"
 #include "tests/ui/sheet/sheet_test.h"
@@ -74,7 +75,8 @@ TEST_F(Menus, TheObjectItemsFollowTheSelectedObject) {
     EXPECT_EQ(CommandTitle(kCmdDeleteObject), "&Delete Object");
     AddObject("B2");
     SelectGraphic(ActiveSheet()->GrfDrH[0].draw);
-    EXPECT_THAT(Enabled(items), UnorderedElementsAre(kCmdEditObject, kCmdSendToBack, kCmdGallery, kCmdNumber));
+    EXPECT_THAT(Enabled(items),
+                UnorderedElementsAre(kCmdEditObject, kCmdSendToBack, kCmdGallery, kCmdNumber));
     EXPECT_EQ(CommandTitle(kCmdDeleteObject), "&Delete Fuzzy Graph");
     EXPECT_EQ(CommandTitle(kCmdPasteGraphic), "Paste Into Fuzzy &Graph");
 }
@@ -103,10 +105,10 @@ TEST_F(Menus, EveryItemHasAHelpLineThatGoesWhenTheMenuCloses) {
 
 TEST_F(Menus, EveryItemThatPromisesADialogOpensOne) {
     Enter("A1", "5");
-    for (const int id : {kCmdPageSetup, kCmdInsert, kCmdDelete, kCmdFuzzify, kCmdPasteFunction, kCmdDefineNames,
-                         kCmdGoTo, kCmdNumber, kCmdAlignment, kCmdBorder, kCmdColumnWidth, kCmdRowHeight,
-                         kCmdPrefsGeneral, kCmdPrefsCalculation, kCmdPrefsLogic, kCmdPrefsFuzzify,
-                         kCmdPrefsFunctions, kCmdPrefsPagination, kCmdAbout}) {
+    for (const int id : {kCmdPageSetup, kCmdInsert, kCmdDelete, kCmdFuzzify, kCmdPasteFunction,
+                         kCmdDefineNames, kCmdGoTo, kCmdNumber, kCmdAlignment, kCmdBorder, kCmdColumnWidth,
+                         kCmdRowHeight, kCmdPrefsGeneral, kCmdPrefsCalculation, kCmdPrefsLogic,
+                         kCmdPrefsFuzzify, kCmdPrefsFunctions, kCmdPrefsPagination, kCmdAbout}) {
         bool opened = false;
         ExpectDialog([&](HWND) {
             opened = true;

@@ -15,8 +15,11 @@ TEST_F(ProgressDialog, TheBarIsFilledInProportionWhateverTheSize) {
     const struct {
         std::int64_t current, maximum;
         int face;
-    } cases[] = {{0, 100, 0},          {50, 100, faceOf(150)}, {8'000'000, 8'000'000, faceOf(300)},
-                 {9, 3, faceOf(300)}, {5, 0, 0}};
+    } cases[] = {{0, 100, 0},
+                 {50, 100, faceOf(150)},
+                 {8'000'000, 8'000'000, faceOf(300)},
+                 {9, 3, faceOf(300)},
+                 {5, 0, 0}};
     ASSERT_TRUE(ShowStatus(hwndFrame, "Reading", true));
     for (const auto& [current, maximum, face] : cases) {
         SCur = current;

@@ -15,8 +15,12 @@ constexpr size_t kVersionAt = 24, kDataDirAt = 26, kCurrSymAt = 286, kDecSepAt =
 
 class PrefsFile : public ProgramTest {
 protected:
-    static std::string Read() { return std::string(AsText(ReadWholeFile(ProgramPath("TARVENIX.PRF")).value())); }
-    static void Write(std::string_view bytes) { ASSERT_TRUE(ReplaceFile(ProgramPath("TARVENIX.PRF"), AsBytes(bytes))); }
+    static std::string Read() {
+        return std::string(AsText(ReadWholeFile(ProgramPath("TARVENIX.PRF")).value()));
+    }
+    static void Write(std::string_view bytes) {
+        ASSERT_TRUE(ReplaceFile(ProgramPath("TARVENIX.PRF"), AsBytes(bytes)));
+    }
 
     static std::string With(std::string bytes, size_t offset, std::string_view patch) {
         return bytes.replace(offset, patch.size(), patch);
