@@ -11,17 +11,10 @@ namespace {
 
 constexpr int kTimeout = 5000;
 
-HCONV ConnectToNewProgram(Desktop& desktop, const SessionBus& bus) {
-    if (!desktop.Open()) return {};
-    desktop.SetVariable("DBUS_SESSION_BUS_ADDRESS", bus.Address());
-    desktop.StartProgram();
-    return desktop.WaitForWindow("Untitled-0") ? DdeConnect(kOwnService, "Untitled-0") : HCONV{};
-}
-
 void RequestCellOverBus(benchmark::State& state) {
     const SessionBus bus;
     Desktop desktop;
-    const HCONV conversation = ConnectToNewProgram(desktop, bus);
+    const HCONV conversation = bus.StartProgramOn(desktop) ? DdeConnect(kOwnService, kServedDocument) : HCONV{};
     DdeClientTransaction(conversation, "B7", CF_TEXT, XTYP_POKE, kTimeout, AsBytes("3.5"));
     for (auto _ : state) {
         if (DdeClientTransaction(conversation, "B7", CF_TEXT, XTYP_REQUEST, kTimeout)) continue;

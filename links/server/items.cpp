@@ -7,6 +7,7 @@
 #include "engine/formula/tokens.h"
 #include "engine/names.h"
 #include "links/names.h"
+#include "links/names.h"
 #include "platform/text.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/clipboard.h"
+#include "platform/dde.h"
 #include "platform/text.h"
 #include "tests/support/desktop.h"
 #include "tests/support/session_bus.h"
+#include "tests/support/user_input.h"
 
 using testing::HasSubstr;
 
@@ -11,12 +14,7 @@ namespace {
 // The real program, and gdbus as the script that talks to it.
 class ScriptedProgram : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(desktop.Open());
-        desktop.SetVariable("DBUS_SESSION_BUS_ADDRESS", bus.Address());
-        desktop.StartProgram();
-        ASSERT_TRUE(desktop.WaitForWindow("Untitled-0"));
-    }
+    void SetUp() override { ASSERT_TRUE(bus.StartProgramOn(desktop)); }
 
     std::string Gdbus(const std::string& action, const CommandLine& rest) const {
         CommandLine command{
@@ -38,14 +36,44 @@ protected:
 TEST_F(ScriptedProgram, RequestsAndPokesCells) {
     EXPECT_THAT(Gdbus("introspect", {}), HasSubstr("AdviseStart(in  s topic"));
     EXPECT_EQ(Call("Topics"), "(['System'],)");
-    EXPECT_EQ(Call("Poke", {"Untitled-0", "B7", "TEXT", "b'=A1*2'"}), "()");
+    EXPECT_EQ(Call("Poke", {kServedDocument, "B7", "TEXT", "b'=A1*2'"}), "()");
     desktop.Type("21\n");
-    EXPECT_TRUE(WaitUntil([&] { return Call("Request", {"Untitled-0", "B7", "TEXT"}) == "(b'      42',)"; }));
+    EXPECT_TRUE(WaitUntil([&] { return Call("Request", {kServedDocument, "B7", "TEXT"}) == "(b'      42',)"; }));
 
-    EXPECT_EQ(Call("Request", {"Untitled-0", "B7", "SYLK"}), "");
-    EXPECT_EQ(Call("Poke", {"Untitled-0", "B7", "Tarvo_Cell", "b'damaged'"}), "");
+    EXPECT_EQ(Call("Request", {kServedDocument, "B7", "SYLK"}), "");
+    EXPECT_EQ(Call("Poke", {kServedDocument, "B7", "Tarvo_Cell", "b'damaged'"}), "");
     EXPECT_EQ(Call("Connect", {"nowhere.fzs"}), "");
-    EXPECT_EQ(Call("Request", {"Untitled-0", "R7C2", "text"}), "(b'      42',)");
+    EXPECT_EQ(Call("Request", {kServedDocument, "R7C2", "text"}), "(b'      42',)");
+}
+
+// This process is the other program: it serves a price, and follows the cell that doubles it.
+TEST_F(ScriptedProgram, FormulaFollowsAnotherProgramAndIsFollowedInTurn) {
+    static std::string price, heard;
+    price = "4";
+    const auto serve = [](const DdeTransaction& transaction) {
+        const bool served = transaction.type == XTYP_CONNECT || transaction.format == CF_TEXT;
+        return served ? DdeAnswer(Bytes(price.begin(), price.end())) : std::nullopt;
+    };
+    DdeRegisterService("Shop", {serve, {}, {CF_TEXT}});
+    DdeInitializeClient([](HCONV, std::string_view, UINT, ByteView data) { heard = Trim(ByteReader(data).Text()); });
+
+    // The price is posted again and again, since the program starts its loop only after it has the first one.
+    const auto hears = [](const char* text) {
+        return WaitUntil([text] {
+            DdePostAdvise("Fruit", "Pears");
+            PumpMessages();
+            return heard == text;
+        });
+    };
+    const HCONV conversation = DdeConnect("Tarvenix", kServedDocument);
+    EXPECT_TRUE(DdeClientTransaction(conversation, "A1", CF_TEXT, XTYP_ADVSTART, 10'000));
+
+    desktop.Type("='Shop'|'Fruit'!'Pears'*2\n");
+    EXPECT_TRUE(hears("8"));
+    price = "5";
+    EXPECT_TRUE(hears("10"));
+    DdeUninitializeClient();
+    DdeUnregisterService("Shop");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <csignal>
 
+#include "tests/support/desktop.h"
 #include "tests/support/layer_test.h"
 
 namespace {
@@ -30,4 +31,15 @@ SessionBus::~SessionBus() {
     qputenv(kAddressVariable, "disabled:");
     daemon_->terminate();
     daemon_->waitForFinished();
+}
+
+bool SessionBus::StartProgramOn(Desktop& desktop) const {
+    if (address_.empty() || !desktop.Open()) return false;
+    desktop.SetVariable(kAddressVariable, address_);
+    desktop.StartProgram();
+    if (!desktop.WaitForWindow("Untitled-0")) return false;
+    desktop.Press({"alt+f", "a"});
+    if (!desktop.WaitForWindow("Save As")) return false;
+    desktop.Type(desktop.Path(kServedDocument) + "\n");
+    return desktop.WaitForWindow(kServedDocument);
 }

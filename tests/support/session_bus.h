@@ -6,15 +6,18 @@
 
 #include "platform/scope_exit.h"
 
+class Desktop;
 class QProcess;
+
+constexpr const char* kServedDocument = "served.fzs";
 
 class SessionBus : NonCopyable {
 public:
     SessionBus();
     ~SessionBus();
 
-    // Empty when the bus could not be started.
-    const std::string& Address() const { return address_; }
+    // Opens the desktop, starts the real program on this bus, and saves its empty sheet as kServedDocument.
+    bool StartProgramOn(Desktop& desktop) const;
 
 private:
     std::unique_ptr<QProcess> daemon_;
