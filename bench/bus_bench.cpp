@@ -14,7 +14,8 @@ constexpr int kTimeout = 5000;
 void RequestCellOverBus(benchmark::State& state) {
     const SessionBus bus;
     Desktop desktop;
-    const HCONV conversation = bus.StartProgramOn(desktop) ? DdeConnect(kOwnService, kServedDocument) : HCONV{};
+    const HCONV conversation =
+        bus.StartProgramOn(desktop) ? DdeConnect(kOwnService, kServedDocument) : HCONV{};
     DdeClientTransaction(conversation, "B7", CF_TEXT, XTYP_POKE, kTimeout, AsBytes("3.5"));
     for (auto _ : state) {
         if (DdeClientTransaction(conversation, "B7", CF_TEXT, XTYP_REQUEST, kTimeout)) continue;

@@ -7,7 +7,6 @@
 #include "engine/formula/tokens.h"
 #include "engine/names.h"
 #include "links/names.h"
-#include "links/names.h"
 #include "platform/text.h"
 
 namespace {

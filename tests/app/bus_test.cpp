@@ -38,7 +38,9 @@ TEST_F(ScriptedProgram, RequestsAndPokesCells) {
     EXPECT_EQ(Call("Topics"), "(['System'],)");
     EXPECT_EQ(Call("Poke", {kServedDocument, "B7", "TEXT", "b'=A1*2'"}), "()");
     desktop.Type("21\n");
-    EXPECT_TRUE(WaitUntil([&] { return Call("Request", {kServedDocument, "B7", "TEXT"}) == "(b'      42',)"; }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return Call("Request", {kServedDocument, "B7", "TEXT"}) == "(b'      42',)";
+    }));
 
     EXPECT_EQ(Call("Request", {kServedDocument, "B7", "SYLK"}), "");
     EXPECT_EQ(Call("Poke", {kServedDocument, "B7", "Tarvo_Cell", "b'damaged'"}), "");
@@ -55,7 +57,8 @@ TEST_F(ScriptedProgram, FormulaFollowsAnotherProgramAndIsFollowedInTurn) {
         return served ? DdeAnswer(Bytes(price.begin(), price.end())) : std::nullopt;
     };
     DdeRegisterService("Shop", {serve, {}, {CF_TEXT}});
-    DdeInitializeClient([](HCONV, std::string_view, UINT, ByteView data) { heard = Trim(ByteReader(data).Text()); });
+    DdeInitializeClient(
+        [](HCONV, std::string_view, UINT, ByteView data) { heard = Trim(ByteReader(data).Text()); });
 
     // The price is posted again and again, since the program starts its loop only after it has the first one.
     const auto hears = [](const char* text) {

@@ -193,6 +193,9 @@ TEST_F(Server, FollowerHearsOfEveryChangeUntilItStops) {
         << "the second comes while A1 is still queued";
     Settle();
     EXPECT_THAT(TakeAdvises(), ElementsAre("B1=12"));
+    Command(kCmdUndo);
+    Settle();
+    EXPECT_THAT(TakeAdvises(), testing::IsSupersetOf({"A1:A1=5", "B1=10"}));
 
     EXPECT_TRUE(Ask(XTYP_ADVSTOP, "e9"));
     EXPECT_EQ(CellAt("E9")->nSLk, 0);
