@@ -2,12 +2,25 @@
 #include "engine/position_list.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "fuzzy/chk_array.h"
 
+// One word of bits for each square of 8 by 8 positions, since the entries of a long list lie close together.
 struct PositionIndex {
-    std::unordered_set<LPARAM> keys;
+    std::unordered_map<LPARAM, std::uint64_t> squares;
+
+    static LPARAM Square(COORD position) { return MAKELONG(position.col >> 3, position.row >> 3); }
+    static std::uint64_t Bit(COORD position) {
+        return 1ULL << ((position.row & 7) << 3 | (position.col & 7));
+    }
+
+    bool Has(COORD position) const {
+        const auto square = squares.find(Square(position));
+        return square != squares.end() && (square->second & Bit(position));
+    }
+
+    void Toggle(COORD position) { squares[Square(position)] ^= Bit(position); }
 };
 
 namespace {
@@ -15,14 +28,10 @@ namespace {
 // Up to here, looking through the entries is faster than hashing.
 constexpr int kShortList = 32;
 
-LPARAM KeyOf(COORD position) {
-    return MAKELONG(position.col, position.row);
-}
-
 void IndexIfLong(PositionList& list) {
     if (list.index || list.count <= kShortList) return;
     list.index = new PositionIndex;
-    for (const COORD position : Positions(list)) list.index->keys.insert(KeyOf(position));
+    for (const COORD position : Positions(list)) list.index->Toggle(position);
 }
 
 // Takes back the room that removals left at the front, once that is most of the block.
@@ -35,7 +44,7 @@ void Compact(PositionList& list) {
 }  // namespace
 
 bool HasPosition(const PositionList& list, COORD position) {
-    if (list.index) return list.index->keys.contains(KeyOf(position));
+    if (list.index) return list.index->Has(position);
     const std::span<const COORD> entries = Positions(list);
     return std::ranges::find(entries, position) != entries.end();
 }
@@ -46,14 +55,14 @@ bool AddPosition(PositionList& list, COORD position, const char* strg) {
     int end = list.first + list.count;
     if (!AppendToArray(list.block, end, position, strg)) return false;
     ++list.count;
-    if (list.index) list.index->keys.insert(KeyOf(position));
+    if (list.index) list.index->Toggle(position);
     IndexIfLong(list);
     return true;
 }
 
 bool RemovePosition(PositionList& list, COORD position, const char* strg) {
     if (!HasPosition(list, position)) return false;
-    if (list.index) list.index->keys.erase(KeyOf(position));
+    if (list.index) list.index->Toggle(position);
 
     // The entries before it move up, so that the whole removal costs no more than finding it.
     COORD* begin = list.block + list.first;
