@@ -3,6 +3,7 @@
 #include "graphs/host.h"
 #include "platform/rect.h"
 #include "platform/scroll_bar.h"
+#include "resources/ids/formats.h"
 #include "tests/graphs/graph_test.h"
 #include "tests/support/window_pixels.h"
 
@@ -103,6 +104,16 @@ TEST_F(GraphDialogs, HiddenLabelKeepsItsText) {
                                testing::Not(testing::Contains("0.5"))));
     EXPECT_EQ(Graph().wallCol, RGB(1, 2, 3));
     EXPECT_EQ(Graph().titleFont, 1);
+}
+
+TEST_F(GraphDialogs, NumberFormatTakesZeroDecimals) {
+    BehindButton(kGraphNumberFormat, [](HWND dialog) {
+        ClickButton(dialog, kNumberFixed);
+        FillField(dialog, kNumberDecimalsEdit, "0");
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_TRUE(Graph().numfmt.Any(NumFmt::Fixed));
+    EXPECT_EQ(Graph().numdec, 0);
 }
 
 TEST_F(GraphDialogs, AppliedOrientationShowsAtOnceAndOutlivesCancel) {
