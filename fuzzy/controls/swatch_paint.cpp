@@ -11,11 +11,7 @@ namespace {
 constexpr COLORREF kInk = RGB(0, 0, 0);
 
 void DrawMixed(HDC hDC, const RECT& area, SwatchKind kind) {
-    if (kind == SwatchKind::Colour) {
-        FillRect(hDC, area, GetSysColorBrush(COLOR_WINDOW));
-    } else {
-        Rectangle(hDC, InflateRect(area, -kSampleMargin, -kSampleMargin));
-    }
+    if (kind != SwatchKind::Colour) Rectangle(hDC, InflateRect(area, -kSampleMargin, -kSampleMargin));
     const SIZE extent = GetTextExtent(hDC, "?");
     SetBkMode(hDC, TRANSPARENT);
     TextOut(hDC, area.right / 2 - extent.cx / 2, area.bottom / 2 - extent.cy / 2, "?");
