@@ -1,6 +1,7 @@
 // The fuzzy-number editor. On the number 90, 100, 110 its points lie at (70, 120), (175, 20) and (279, 120).
 #include "tests/graphs/views/fuzzy_cell_test.h"
 #include "tests/support/window_pixels.h"
+#include "ui/host.h"
 
 using testing::ElementsAre;
 
@@ -136,6 +137,15 @@ TEST_F(Editor, EveryOtherEndingCancels) {
         EXPECT_EQ(PointsAt("A1"), kStart);
         EXPECT_TRUE(IsWindowEnabled(hwndFrame));
     }
+}
+
+TEST_F(Editor, AQuitCancelsTheEditAndIsPassedOn) {
+    PutFuzzy("A1", kStart);
+    ExpectDialog([](HWND) { PostQuitMessage(7); });
+    EXPECT_FALSE(GetFzNum(hwndActive, ActiveSheet(), 0, 0));
+    MSG msg;
+    while (GetMessage(msg)) DispatchMessage(msg);
+    EXPECT_EQ(msg.wParam, 7);
 }
 
 TEST_F(Editor, AFormulaIsOnlyExaminedAndATextNotAtAll) {

@@ -6,6 +6,7 @@
 #include "engine/recalc.h"
 #include "links/links.h"
 #include "tests/links/client/client_test.h"
+#include "ui/host.h"
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -42,6 +43,19 @@ TEST_F(References, ARangeFillsAndLocksItsBlockUntilItsAnchorIsReplaced) {
     Enter("B2", "5");
     Settle();
     EXPECT_EQ(ShownIn("B2", "C4") + ShownIn("E1", "E1"), "5      0 ");
+}
+
+TEST_F(References, AnAnchorThatReadsTheClockKeepsTicking) {
+    Enter("A1", std::string(kRange) + "+now()");
+    EXPECT_TRUE(CellAt("A1")->state.Any(CellState::ClockDependent));
+}
+
+TEST_F(References, ALinkPastedOverAnAnchorLeavesNoBlockBehind) {
+    Enter("B2", kRange);
+    const char link[] = "S\0T\0I";
+    ASSERT_TRUE(PasteLink(ActiveSheet(), AsBytes({link, sizeof link})));
+    Enter("B3", kRange);
+    EXPECT_EQ(ShownIn("B2", "C3"), "7  1 2 ");
 }
 
 TEST_F(References, OverlapsAreClassified) {
