@@ -103,8 +103,7 @@ HWND NewSwatch(HWND hDlg, int itmFrame, int itmNew, const Swatch& swatch) {
 
 bool InitColCtrl() {
     for (const SwatchKind kind : kKinds) {
-        const WNDCLASS swatchClass{
-            .name = ClassName(kind), .proc = SwatchProc, .style = CS_DBLCLKS};
+        const WNDCLASS swatchClass{.name = ClassName(kind), .proc = SwatchProc, .style = CS_DBLCLKS};
         if (!RegisterClass(swatchClass)) return false;
     }
     for (const auto& pattern : kPatterns) *pattern.bitmap = LoadBitmap(pattern.name);

@@ -4,6 +4,8 @@
 #include "platform/dde.h"
 #include "platform/text.h"
 #include "tests/support/desktop.h"
+#include "tests/support/modal_script.h"
+#include "tests/support/program.h"
 #include "tests/support/session_bus.h"
 #include "tests/support/user_input.h"
 
@@ -77,6 +79,27 @@ TEST_F(ScriptedProgram, FormulaFollowsAnotherProgramAndIsFollowedInTurn) {
     EXPECT_TRUE(hears("10"));
     DdeUninitializeClient();
     DdeUnregisterService("Shop");
+}
+
+// A second copy of the program runs in this process, as the client.
+TEST_F(ScriptedProgram, FeedsTheFormulasOfAnotherProcess) {
+    ASSERT_TRUE(StartTestProgram());
+    const ScopeExit stop(StopTestProgram);
+    DdeUnregisterService(kOwnService);  // or it would answer itself
+    const NativePath source = ProgramPath("source.fzs");
+    Enter("A2", "=FzTriangle(1,2,3)*A1");
+    AnswerFileDialog(source);
+    Command(kCmdSaveAs);
+    Command(kCmdClose);
+
+    Command(kCmdNew);
+    Enter("C1", "='" + source + "'!'A1:A2'");
+    EXPECT_EQ(Call("Poke", {source, "A1", "TEXT", "b'21'"}), "()");
+    ASSERT_TRUE(WaitUntil([] {
+        Settle();
+        return Trim(Shown("C2")) == "42";
+    }));
+    EXPECT_EQ(CellAt("C2")->FzH->LimHigh, 63);
 }
 
 }  // namespace
