@@ -7,9 +7,6 @@
 
 #include "engine/codec/field_codec.h"
 
-// Every document, and the gallery, ends with this text and its NUL.
-constexpr std::string_view kFileTrailer = "Tarvo";
-
 // Writes zeros in the place of a record whose contents are not known yet, and returns where they begin.
 BlockOffset KeepRoom(ByteWriter& out, size_t size);
 

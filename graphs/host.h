@@ -5,6 +5,9 @@
 
 // ---- files
 
+// Every document, and the gallery, ends with this text and its NUL.
+constexpr std::string_view kFileTrailer = "Tarvo";
+
 // The record of a fuzzy graph, which documents and the gallery share. The writer writes nothing for null.
 void SaveFzGraph(ByteWriter& out, const FZGRAPH* theFzGrf);
 

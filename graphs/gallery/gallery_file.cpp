@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::string_view GalleryHeader = "Tarvenix Fuzzy Graph Gallery\n\r";
-constexpr std::string_view kTrailer = "Tarvo";
 constexpr int kOldestVersion = 9;
 constexpr size_t kNameSize = 32;
 constexpr size_t kUnusedEntrySize = 16;
@@ -80,7 +79,7 @@ Bytes EncodeGallery(const Gallery& gallery) {
     WriteDirectory(out, gallery, directory);
     for (int group = 0; group < kGalleryGroups; ++group)
         directory[group] = WriteGroup(out, gallery.GalGrp[group]);
-    out.Text(kTrailer);
+    out.Text(kFileTrailer);
 
     out.Seek(directoryStart);
     WriteDirectory(out, gallery, directory);

@@ -10,6 +10,7 @@
 #include "platform/scope_exit.h"
 #include "resources/ids/sheet.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/hasty_clock.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_test.h"
 #include "tests/support/user_input.h"
@@ -164,16 +165,9 @@ TEST_F(RecalcTest, ShortCalculationsInARowAreNoTimeout) {
 }
 
 TEST_F(RecalcTest, ADrainThatNeverEndsCanBeAbortedEvenWithReportsOff) {
-    struct HastyClock : Clock {
-        mutable std::int64_t now = GetTickCount();
-        std::int64_t Ticks() const override { return now += 100; }
-        std::time_t CalendarTime() const override { return 0; }
-    };
     StartEndlessCycle();
     ActiveDocument().flags.Set(SheetFlag::NoTimeoutReport);
     const HastyClock clock;
-    SetClock(&clock);
-    const ScopeExit restore(UseFakeClock);
     AnswerDialog(IDCANCEL);
     CalcAll(hwndActive, true, true);
     EXPECT_EQ(Pending(), 0);

@@ -253,6 +253,22 @@ TEST_F(EvaluatorTest, AFailedFormulaFollowsEveryReferenceAndRecovers) {
     Expect({{"=(1/0)+H8", "!REF"}});
 }
 
+// A failure box, like the wait for a link, lets other formulas run in the middle of this one.
+TEST_F(EvaluatorTest, AnEvaluationInsideAnotherLeavesItAlone) {
+    Enter("A1", "=5*6-7");
+    Enter("A2", "text");
+    Evaluate("=0*rand()+1+2*(A2+3)");
+    SetGMemAlerts({.showBox = [](GMemBox, const std::string&, const std::string&) {
+        DoFormula(hwndActive, ActiveSheet(), CellAt("A1"), 0, 0);
+    }});
+    CellAt("A1")->value = 0;
+    FailAllocationAfter(0);
+    DoFormula(hwndActive, ActiveSheet(), CellAt("H8"), 7, 7);
+    EXPECT_EQ(CellAt("A1")->value, 23);
+    EXPECT_EQ(Shown("H8"), "7");
+    EXPECT_TRUE(CellAt("H8")->state.Any(CellState::ClockDependent));
+}
+
 TEST_F(EvaluatorTest, AnyTextGivesAResultLeaksNothingAndSurvivesAnEmptyRewrite) {
     const std::vector<std::string> pieces{
         "(",     ")",   ",",  "+",  "-",  "*",     "/",     "^",    "%",   "&",      "<", "=",    "\"",
