@@ -9,10 +9,6 @@ namespace {
 constexpr size_t kLinkRecordSize = 20;
 constexpr size_t kValueSize = 17;
 
-BlockOffset Position(const ByteWriter& out) {
-    return static_cast<BlockOffset>(out.Tell());
-}
-
 BlockOffset SavePoints(ByteWriter& out, std::vector<MShipPt> points) {
     if (points.empty()) return 0;
     FuzNum number{.Chk = kFuzNumStamp, .nPts = static_cast<int>(points.size()), .MV = points.data()};
@@ -22,14 +18,12 @@ BlockOffset SavePoints(ByteWriter& out, std::vector<MShipPt> points) {
 
 // Writes over bytes that were left for a record, once its offsets are known.
 void FillIn(ByteWriter& out, BlockOffset where, const ByteWriter& record) {
-    out.Seek(where);
+    const Patch patch(out, where);
     out.Put(record.Data());
-    out.SeekEnd();
 }
 
 BlockOffset SaveValues(ByteWriter& out, const std::vector<XDATA>& values) {
-    const BlockOffset where = Position(out);
-    out.Zeros(values.size() * kValueSize);
+    const BlockOffset where = KeepRoom(out, values.size() * kValueSize);
     ByteWriter array;
     for (const XDATA& value : values) {
         array.U8(static_cast<BYTE>(value.dType));
@@ -42,8 +36,7 @@ BlockOffset SaveValues(ByteWriter& out, const std::vector<XDATA>& values) {
 }
 
 void SaveLink(ByteWriter& out, const tagXLSAVE& link) {
-    const BlockOffset where = Position(out);
-    out.Zeros(kLinkRecordSize);
+    const BlockOffset where = KeepRoom(out, kLinkRecordSize);
     ByteWriter record;
     for (const std::string* name : {&link.pService, &link.pTopic, &link.pItem}) {
         record.I32(SaveCString(out, name->c_str()));
@@ -112,7 +105,7 @@ private:
 }  // namespace
 
 BlockOffset SaveXLinkSave(ByteWriter& out, std::span<const tagXLSAVE> XLS) {
-    const BlockOffset where = XLS.empty() ? 0 : Position(out);
+    const BlockOffset where = XLS.empty() ? 0 : NextOffset(out);
     for (const tagXLSAVE& link : XLS) SaveLink(out, link);
     return where;
 }
