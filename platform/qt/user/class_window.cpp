@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr QSize kDefaultFrameSize{960, 680};
+constexpr Qt::WindowFlags kPopupFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Holds the client and the scroll bars; what they leave free of it is the border.
 class Shell : public QWidget {
@@ -86,7 +87,7 @@ void ClassWindow::Build(QWidget* host) {
 
 QWidget* ClassWindow::Wrap(QWidget* shell, QWidget* host) {
     if (windowClass.menu.empty()) {
-        shell->setParent(host, IsTopLevel() ? Qt::Dialog : Qt::Widget);
+        shell->setParent(host, IsTopLevel() ? kPopupFlags : Qt::Widget);
         return shell;
     }
     auto* frame = new QMainWindow(host);

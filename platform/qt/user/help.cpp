@@ -2,13 +2,16 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolBar>
 
 #include "platform/file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/user/window_record.h"
 #include "platform/resource.h"
 #include "platform/text.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 constexpr int kContents = 0;
 constexpr QSize kViewerSize{720, 640};
-constexpr int kTextPixels = 14, kPageMargin = 16;
+constexpr int kTextPixels = 14, kPageMargin = 16, kCellPadding = 4;
 
 QPointer<QTextBrowser> browser;
 
@@ -28,6 +31,27 @@ NativePath TopicPath(int context) {
 void ShowTopic(int context) {
     browser->setSource(QUrl::fromLocalFile(platform::PathToQString(TopicPath(context))),
                        QTextDocument::MarkdownResource);
+}
+
+// Markdown as Qt reads it has cramped tables, and no room above its headings.
+void Dress(QTextDocument& page) {
+    QTextCursor edit(&page);
+    edit.beginEditBlock();
+    for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setCellPadding(kCellPadding);
+        table->setFormat(format);
+    }
+    for (QTextBlock block = page.begin().next(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() == 0) continue;
+        format.setTopMargin(kPageMargin);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    edit.endEditBlock();
 }
 
 void MakeViewer() {
@@ -42,6 +66,7 @@ void MakeViewer() {
     browser->setFont(font);
     browser->document()->setDocumentMargin(kPageMargin);
     viewer->setCentralWidget(browser);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, [] { Dress(*browser->document()); });
 
     QToolBar* bar = viewer->addToolBar("Help");
     bar->setMovable(false);
@@ -49,6 +74,7 @@ void MakeViewer() {
     QAction* back = bar->addAction("Back", [] { browser->backward(); });
     back->setEnabled(false);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    bar->addAction("Close", QKeySequence(Qt::Key_Escape), viewer, &QWidget::close);
 }
 
 }  // namespace
@@ -65,6 +91,7 @@ void WinHelp(HWND owner, HelpCommand command, int context) {
         return;
     }
     if (!browser) MakeViewer();
+    if (const QWidget* frame = platform::DialogParent(owner)) browser->window()->setWindowIcon(frame->windowIcon());
     ShowTopic(context);
     browser->window()->show();
     browser->window()->raise();

@@ -28,8 +28,10 @@ bool IsForQueue(const QObject* receiver) {
 
 bool FilterKey(QObject* receiver, QKeyEvent& event) {
     if (!IsForQueue(receiver)) return false;
+    // Programs that type for the user end a line with the Linefeed key, for which Qt has no code.
+    const int key = event.text() == "\n" && !event.modifiers() ? Qt::Key_Return : event.key();
     if (event.type() != QEvent::ShortcutOverride)
-        QueueInput(KeyInput{event.type() == QEvent::KeyPress, event.key(), event.modifiers(), event.text()});
+        QueueInput(KeyInput{event.type() == QEvent::KeyPress, key, event.modifiers(), event.text()});
     event.accept();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/user/start.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QSessionManager>
 #include <QStyleOption>
@@ -10,6 +11,9 @@
 
 namespace platform {
 namespace {
+
+constexpr QColor kGreyedSelection(0, 0, 0, 24);
+constexpr QColor kMarkOutlineBase(0xB0, 0xB0, 0xB0);
 
 class Style : public QProxyStyle {
 public:
@@ -32,6 +36,21 @@ public:
         if (option && option->state & State_HasFocus)
             const_cast<QStyleOption*>(option)->state |= State_KeyboardFocusChange;
         QProxyStyle::drawControl(element, option, painter, widget);
+        // Fusion does not show that the keys have reached a greyed item.
+        if (element == CE_MenuItem && (option->state & (State_Selected | State_Enabled)) == State_Selected)
+            painter->fillRect(option->rect, kGreyedSelection);
+    }
+
+    // Fusion derives the outline of a mark from the window's colour, too faint for a white dialog.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool isMark = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+        if (!isMark || !button || !(button->state & State_Enabled))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QStyleOptionButton darker = *button;
+        darker.palette.setColor(QPalette::Window, kMarkOutlineBase);
+        QProxyStyle::drawPrimitive(element, &darker, painter, widget);
     }
 };
 
