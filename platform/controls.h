@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/types.h"
 
@@ -23,9 +22,6 @@ struct DRAWITEMSTRUCT {
     HDC hDC;
     RECT rcItem;
 };
-
-// A static shows its parent's background unless it is given one.
-void SetStaticBackground(HWND control, COLORREF colour);
 
 // Positions in an edit count bytes, two for a line break. It keeps its selection without the focus.
 struct EditSelection {
@@ -76,6 +72,3 @@ LPARAM ListGetItemData(HWND list, int index);
 
 // LB_ERR when no item has the text.
 int ListFindStringExact(HWND list, std::string_view text);
-
-// In dialog units; without any, a stop every 32.
-void ListSetTabStops(HWND list, const std::vector<int>& stops);

@@ -9,11 +9,8 @@
 void SetFocus(HWND hwnd);
 HWND GetFocus();
 
-// VK_SHIFT, VK_CONTROL, VK_MENU or VK_LBUTTON, as of the last input message taken from the queue.
+// VK_SHIFT, VK_CONTROL or VK_MENU, as of the last input message taken from the queue.
 bool IsKeyDown(int key);
-
-// On the screen, as of the last mouse message taken from the queue.
-POINT GetCursorPos();
 
 // Sends the mouse messages of the program's windows to `hwnd`, also from outside it while a button is held.
 // The desktop's pointer is never grabbed. Returns the window that had the capture.

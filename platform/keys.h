@@ -1,7 +1,6 @@
 // Key codes. A letter's code is its capital, a digit's the digit.
 #pragma once
 
-constexpr int VK_LBUTTON = 0x01;
 constexpr int VK_BACK = 0x08;
 constexpr int VK_TAB = 0x09;
 constexpr int VK_RETURN = 0x0D;

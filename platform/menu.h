@@ -9,7 +9,6 @@
 // The flags of WM_MENUSELECT.
 constexpr WORD MF_GRAYED = 0x0001;
 constexpr WORD MF_POPUP = 0x0010;
-constexpr WORD MF_SYSMENU = 0x2000;
 constexpr WORD kMenuClosed = 0xFFFF;
 
 // The items of a document window's own menu, as WM_MENUSELECT names them.
@@ -21,13 +20,9 @@ constexpr int SC_NEXTWINDOW = 0xF040;
 constexpr int SC_PREVWINDOW = 0xF050;
 constexpr int SC_CLOSE = 0xF060;
 constexpr int SC_RESTORE = 0xF120;
-constexpr int SC_TASKLIST = 0xF130;
 
 // The menu bar of the window's class; it is there by WM_CREATE.
 HMENU GetMenu(HWND hwnd);
-
-// A frame's own menu belongs to the desktop: it has a handle, but no items, and sends nothing.
-HMENU GetSystemMenu(HWND hwnd);
 
 // Separators count as positions.
 HMENU GetSubMenu(HMENU menu, int position);

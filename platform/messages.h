@@ -41,9 +41,6 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_RBUTTONDOWN = 0x0204;
-constexpr UINT WM_RBUTTONUP = 0x0205;
-constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 
 constexpr UINT WM_MDIACTIVATE = 0x0222;  // wParam: 1 for the window that gains, 0 for the one that loses
 
@@ -56,14 +53,11 @@ constexpr UINT WM_CLEAR = 0x0303;
 constexpr UINT WM_DESTROYCLIPBOARD = 0x0307;
 
 constexpr WPARAM MK_LBUTTON = 0x01;
-constexpr WPARAM MK_RBUTTON = 0x02;
 constexpr WPARAM MK_SHIFT = 0x04;
 constexpr WPARAM MK_CONTROL = 0x08;
 
 // Notifications, in the high word of WM_COMMAND's lParam.
 constexpr int BN_CLICKED = 0;
-constexpr int EN_SETFOCUS = 0x0100;
-constexpr int EN_KILLFOCUS = 0x0200;
 constexpr int EN_CHANGE = 0x0300;
 constexpr int EN_UPDATE = 0x0400;  // just before EN_CHANGE
 constexpr int EN_MAXTEXT = 0x0501;

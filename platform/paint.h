@@ -46,7 +46,6 @@ public:
     explicit PaintDC(HWND hwnd) : hwnd_(hwnd), paint_(BeginPaint(hwnd)) {}
     ~PaintDC() { EndPaint(hwnd_, paint_); }
     operator HDC() const { return paint_.hdc; }
-    const RECT& Bounds() const { return paint_.rcPaint; }
 
 private:
     HWND hwnd_;

@@ -35,7 +35,7 @@ struct DialogRect {
 };
 
 // Controls are visible and enabled, and a tab stop where their kind takes the focus. `style` adds to that:
-// WS_GROUP, WS_DISABLED, SS_CENTER, LBS_SORT, ES_READONLY and so on.
+// WS_GROUP, SS_CENTER, LBS_SORT and so on.
 struct ControlTemplate {
     ControlKind kind;
     int id;

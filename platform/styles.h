@@ -6,7 +6,6 @@
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
-constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_MAXIMIZE = 0x01000000;
 constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_CAPTION = 0x00400000;
@@ -17,9 +16,7 @@ constexpr DWORD WS_GROUP = 0x00020000;  // starts a group of radio buttons, whic
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW = WS_CAPTION | WS_THICKFRAME;
 
-// Every window has pixels of its own, so these two always hold.
-constexpr DWORD WS_CLIPSIBLINGS = 0x04000000;
-constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000;  // always holds, since every window has pixels of its own
 
 // "Button": one of these.
 constexpr DWORD BS_PUSHBUTTON = 0;
@@ -45,11 +42,7 @@ constexpr DWORD SS_PATHELLIPSIS = 0x0100;  // one line, shortened in the middle 
 // "Edit"
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_AUTOVSCROLL = 0x0040;
-constexpr DWORD ES_READONLY = 0x0800;
 
 // "ListBox". A list always notifies its parent.
 constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_USETABSTOPS = 0x0080;
-
-// "ComboBox", always a drop-down list.
-constexpr DWORD CBS_SORT = LBS_SORT;

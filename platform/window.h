@@ -84,9 +84,6 @@ bool IsWindowVisible(HWND hwnd);
 void EnableWindow(HWND hwnd, bool enable);
 bool IsWindowEnabled(HWND hwnd);
 
-// A document window is activated.
-void BringWindowToTop(HWND hwnd);
-
 // Left and top are 0.
 RECT GetClientRect(HWND hwnd);
 

@@ -16,7 +16,8 @@ namespace platform {
 namespace {
 
 constexpr QSize kDefaultFrameSize{960, 680};
-constexpr Qt::WindowFlags kPopupFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kPopupFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Holds the client and the scroll bars; what they leave free of it is the border.
 class Shell : public QWidget {

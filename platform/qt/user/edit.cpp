@@ -33,11 +33,9 @@ UINT ClipboardCommand(int key) {
 }  // namespace
 
 LRESULT Edit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SETFOCUS) Notify(EN_SETFOCUS);
-    if (message == WM_KILLFOCUS) Notify(EN_KILLFOCUS);
     if (message == WM_COPY || message == WM_CUT) Copy();
-    if (message == WM_PASTE && !IsReadOnly()) Paste();
-    if ((message == WM_CUT || message == WM_CLEAR) && !IsReadOnly()) ReplaceSelection("");
+    if (message == WM_PASTE) Paste();
+    if (message == WM_CUT || message == WM_CLEAR) ReplaceSelection("");
     return Control::Handle(message, wParam, lParam);
 }
 
@@ -86,7 +84,7 @@ void Edit::OnKeyDown(int key) {
 void Edit::OnChar(char character) {
     if (character == VK_BACK)
         Erase(-1);
-    else if (static_cast<BYTE>(character) >= ' ' && !IsReadOnly())
+    else if (static_cast<BYTE>(character) >= ' ')
         Insert({&character, 1}, true);
 }
 
@@ -115,7 +113,6 @@ void Edit::Insert(std::string_view insertion, bool typed) {
 
 // The selection or, without one, the character on that side of the caret.
 void Edit::Erase(int direction) {
-    if (IsReadOnly()) return;
     if (const auto [start, end] = ShownSelection(); start == end)
         ShowSelection({start, std::clamp(start + direction, 0, ToShown(text, INT_MAX))});
     ReplaceSelection("");

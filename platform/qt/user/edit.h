@@ -40,7 +40,6 @@ private:
         EditSelection selection;
     };
 
-    bool IsReadOnly() const { return style & ES_READONLY; }
     void Change(Snapshot next, bool extendsLastStep = false);
     void Insert(std::string_view insertion, bool typed);
     void Erase(int direction);

@@ -20,7 +20,6 @@ public:
     void Build(QWidget* host) override {
         widget = client = new QLineEdit(host);
         KeepTextFromUser(*widget);
-        Field().setReadOnly(style & ES_READONLY);
         ShowText();
     }
 
@@ -47,7 +46,6 @@ public:
     void Build(QWidget* host) override {
         widget = client = new QPlainTextEdit(host);
         KeepTextFromUser(*widget);
-        Field().setReadOnly(style & ES_READONLY);
         Field().setFrameShape(style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
         Field().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Field().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,7 +2,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/mdi.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/user/class_window.h"
 #include "platform/qt/user/focus.h"
@@ -71,13 +70,6 @@ void ShowWindow(HWND hwnd, ShowCommand command) {
 bool IsWindowVisible(HWND hwnd) {
     const auto window = FindWindow(hwnd);
     return window && window->visible && (window->IsTopLevel() || IsWindowVisible(window->parent));
-}
-
-void BringWindowToTop(HWND hwnd) {
-    const auto window = FindWindow(hwnd);
-    if (!window) return;
-    window->widget->raise();
-    MDIActivate(window->parent, hwnd);
 }
 
 RECT GetClientRect(HWND hwnd) {

@@ -91,7 +91,8 @@ void WinHelp(HWND owner, HelpCommand command, int context) {
         return;
     }
     if (!browser) MakeViewer();
-    if (const QWidget* frame = platform::DialogParent(owner)) browser->window()->setWindowIcon(frame->windowIcon());
+    if (const QWidget* frame = platform::DialogParent(owner))
+        browser->window()->setWindowIcon(frame->windowIcon());
     ShowTopic(context);
     browser->window()->show();
     browser->window()->raise();

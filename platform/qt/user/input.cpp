@@ -25,8 +25,6 @@ constexpr std::pair<int, int> kKeys[] = {
 constexpr int kFunctionKeys = 12;
 
 Qt::KeyboardModifiers heldModifiers;
-bool leftButtonHeld;
-POINT cursorPosition;
 
 // Both Qt and the program name these keys by their character.
 bool IsLetterOrDigitKey(int key) {
@@ -43,26 +41,22 @@ char CharacterOf(const KeyInput& input, int key) {
 
 WPARAM MouseFlags(const MouseInput& input) {
     return (input.buttons & Qt::LeftButton ? MK_LBUTTON : 0) |
-           (input.buttons & Qt::RightButton ? MK_RBUTTON : 0) |
+
            (input.modifiers & Qt::ShiftModifier ? MK_SHIFT : 0) |
            (input.modifiers & Qt::ControlModifier ? MK_CONTROL : 0);
 }
 
 UINT MouseMessage(UINT message, HWND target) {
     const auto window = FindWindow<ClassWindow>(target);
-    if (window && window->windowClass.style & CS_DBLCLKS) return message;
-    return message == WM_LBUTTONDBLCLK   ? WM_LBUTTONDOWN
-           : message == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN
-                                         : message;
+    const bool wantsDoubleClicks = window && window->windowClass.style & CS_DBLCLKS;
+    return message == WM_LBUTTONDBLCLK && !wantsDoubleClicks ? WM_LBUTTONDOWN : message;
 }
 
 void TakeMouse(const MouseInput& input) {
     heldModifiers = input.modifiers;
-    leftButtonHeld = input.buttons & Qt::LeftButton;
-    cursorPosition = ClientToScreen(input.hwnd, {input.point.x(), input.point.y()});
     if (input.message == WM_MOUSEMOVE) ForgetCursor();
-    const bool pressed = input.message == WM_LBUTTONDOWN || input.message == WM_RBUTTONDOWN;
-    if (pressed && !GetCapture() && TakesInput(input.hwnd)) MDIActivate(GetParent(input.hwnd), input.hwnd);
+    if (input.message == WM_LBUTTONDOWN && !GetCapture() && TakesInput(input.hwnd))
+        MDIActivate(GetParent(input.hwnd), input.hwnd);
 }
 
 QWidget* QtKeyboardTarget() {
@@ -133,11 +127,6 @@ bool IsKeyDown(int key) {
         case VK_SHIFT: return heldModifiers & Qt::ShiftModifier;
         case VK_CONTROL: return heldModifiers & Qt::ControlModifier;
         case VK_MENU: return heldModifiers & Qt::AltModifier;
-        case VK_LBUTTON: return leftButtonHeld;
         default: return false;
     }
-}
-
-POINT GetCursorPos() {
-    return cursorPosition;
 }

@@ -44,12 +44,10 @@ bool FilterComposedText(const QInputMethodEvent& event) {
 }
 
 std::optional<UINT> MouseMessage(const QMouseEvent& event) {
-    const bool left = event.button() == Qt::LeftButton;
     if (event.type() == QEvent::MouseMove) return WM_MOUSEMOVE;
-    if (!left && event.button() != Qt::RightButton) return std::nullopt;
-    if (event.type() == QEvent::MouseButtonPress) return left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
-    if (event.type() == QEvent::MouseButtonRelease) return left ? WM_LBUTTONUP : WM_RBUTTONUP;
-    return left ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
+    if (event.button() != Qt::LeftButton) return std::nullopt;
+    if (event.type() == QEvent::MouseButtonPress) return WM_LBUTTONDOWN;
+    return event.type() == QEvent::MouseButtonRelease ? WM_LBUTTONUP : WM_LBUTTONDBLCLK;
 }
 
 // Qt's widgets work the mouse themselves. True when this one is to be kept from it.

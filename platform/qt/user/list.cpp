@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr int kDefaultTabUnits = 32;
+constexpr int kTabUnits = 32;
 
 class List : public Control {
 public:
@@ -33,7 +33,6 @@ public:
     virtual int Selected() const = 0;
 
     std::vector<Item> items;
-    QList<qreal> tabStops;
 
 protected:
     void OnKeyDown(int key) override {
@@ -51,20 +50,18 @@ protected:
     }
 };
 
-// Sets an item's text at the list's tab stops.
+// Sets an item's text at tab stops measured in dialog units.
 class TabbedText : public QStyledItemDelegate {
 public:
-    TabbedText(QObject* owner, HWND hwnd) : QStyledItemDelegate(owner), hwnd_(hwnd) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const auto list = FindWindow<List>(hwnd_);
         const bool selected = option.state & QStyle::State_Selected;
         if (selected) painter->fillRect(option.rect, option.palette.highlight());
         QTextOption layout(Qt::AlignVCenter);
         layout.setWrapMode(QTextOption::NoWrap);
-        layout.setTabStopDistance(DialogUnitsAcross(kDefaultTabUnits));
-        if (list) layout.setTabArray(list->tabStops);
+        layout.setTabStopDistance(DialogUnitsAcross(kTabUnits));
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(option.rect.adjusted(kPadding, 0, 0, 0), index.data().toString(), layout);
     }
@@ -75,14 +72,13 @@ public:
 
 private:
     static constexpr int kPadding = 3;
-    HWND hwnd_;
 };
 
 class ListBox : public List {
 public:
     void Build(QWidget* host) override {
         widget = client = new QListWidget(host);
-        View().setItemDelegate(new TabbedText(widget, hwnd));
+        View().setItemDelegate(new TabbedText(widget));
         View().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(&View(), &QListWidget::itemSelectionChanged, Reporter(LBN_SELCHANGE));
         QObject::connect(&View(), &QListWidget::itemDoubleClicked, Reporter(LBN_DBLCLK));
@@ -202,11 +198,4 @@ int ListFindStringExact(HWND hwnd, std::string_view text) {
     for (int index = 0; index < ListGetCount(hwnd); ++index)
         if (EqualsNoCase(ListGetText(hwnd, index), text)) return index;
     return LB_ERR;
-}
-
-void ListSetTabStops(HWND hwnd, const std::vector<int>& stops) {
-    const auto list = FindWindow<List>(hwnd);
-    if (!list) return;
-    list->tabStops.clear();
-    for (const int stop : stops) list->tabStops.append(platform::DialogUnitsAcross(stop));
 }

@@ -15,6 +15,15 @@ namespace {
 
 using namespace platform;
 
+// The windows step down from the top left corner, and start there again when there is no more room.
+QRect CascadePlace(const QWidget& area, int index) {
+    constexpr QSize kSmallest{400, 240};
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYDLGFRAME);
+    const QSize size = (area.size() * 3 / 4).expandedTo(kSmallest);
+    const int places = std::max(1, (area.height() - size.height()) / step + 1);
+    return {QPoint(step, step) * (index % places), size};
+}
+
 // Its children are kept from the topmost down.
 class MdiClient : public Window {
 public:
@@ -118,15 +127,14 @@ protected:
         auto* area = static_cast<QMdiArea*>(host);
         QMdiSubWindow* frame = area->addSubWindow(shell);
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
-        frame->resize((area->size() * 3 / 4).expandedTo(kSmallestDefaultSize));
+        // Qt would put the window where it overlaps least, which is mostly out of sight.
+        frame->setGeometry(CascadePlace(*area, static_cast<int>(area->subWindowList().size()) - 1));
         shell->setFocusProxy(client);
         ReportSystemMenu(*frame->systemMenu());
         return frame;
     }
 
 private:
-    static constexpr QSize kSmallestDefaultSize{400, 240};
-
     // In the order of Qt's items. 0 is "Stay on Top", which would upset the order of the documents.
     void ReportSystemMenu(QMenu& popup) const {
         constexpr int kCommands[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE};
@@ -221,15 +229,12 @@ void MDICascade(HWND client) {
     const auto area = FindWindow<MdiClient>(client);
     if (!area) return;
     // Qt's own cascade would shrink the windows to their size hints.
-    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYDLGFRAME);
-    const QSize room = area->widget->size(), size = room * 3 / 4;
-    const int places = std::max(1, (room.height() - size.height()) / step + 1);
     int index = 0;
     for (auto child = area->children.rbegin(); child != area->children.rend(); ++child) {
         QWidget* frame = FindWindow(*child)->widget;
         if (frame->isMinimized()) continue;
         frame->showNormal();
-        frame->setGeometry({QPoint(step, step) * (index++ % places), size});
+        frame->setGeometry(CascadePlace(*area->widget, index++));
     }
     area->ShowActive();
 }

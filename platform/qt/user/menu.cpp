@@ -142,11 +142,6 @@ HMENU GetMenu(HWND hwnd) {
     return window ? window->menu : HMENU{};
 }
 
-HMENU GetSystemMenu(HWND) {
-    static const HMENU desktops = Menus().Add(std::make_shared<QPointer<QWidget>>());
-    return desktops;
-}
-
 HMENU GetSubMenu(HMENU menu, int position) {
     const QAction* item = ItemsOf(menu).value(position);
     return item ? HandleOf(item->menu()) : HMENU{};

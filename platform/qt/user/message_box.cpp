@@ -30,7 +30,6 @@ QMessageBox::Icon IconOf(UINT flags) {
 
 QMessageBox::StandardButtons ButtonsOf(UINT flags) {
     switch (flags & kButtonBits) {
-        case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
         case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
         default: return QMessageBox::Ok;

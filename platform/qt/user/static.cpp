@@ -26,15 +26,12 @@ public:
 
     void Paint(QPainter& painter) const {
         const QRect box = widget->rect();
-        if (background) painter.fillRect(box, ToQColor(*background));
         if (groupBox_) return PaintGroupBox(painter, box);
         if (Kind() == SS_ICON) return LoadQIcon(text).paint(&painter, box);
         if (Kind() != SS_BLACKFRAME) PaintText(painter, box);
         if (Kind() == SS_BLACKFRAME) PaintOutline(painter, box, Qt::black);
         if (style & WS_BORDER) PaintOutline(painter, box, ToQColor(GetSysColor(COLOR_BTNSHADOW)));
     }
-
-    std::optional<COLORREF> background;
 
 private:
     DWORD Kind() const { return style & kKindBits; }
@@ -100,10 +97,3 @@ std::shared_ptr<Window> MakeStatic(bool groupBox) {
 }
 
 }  // namespace platform
-
-void SetStaticBackground(HWND control, COLORREF colour) {
-    const auto window = platform::FindWindow<platform::Static>(control);
-    if (!window) return;
-    window->background = colour;
-    window->widget->update();
-}

@@ -98,7 +98,6 @@ HWND AddWindow(std::shared_ptr<Window> window, const CREATESTRUCT& create) {
     window->widget->hide();
     if (!window->IsTopLevel() && !parent->IsDialog()) window->widget->lower();
     if (!IsRectEmpty(create.rect)) PlaceWidget(*window, create.rect);
-    if (create.style & WS_DISABLED) EnableWindow(hwnd, false);
     return hwnd;
 }
 

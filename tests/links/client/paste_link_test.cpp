@@ -1,6 +1,7 @@
 // Paste Link, and documents that follow each other.
 #include "engine/names.h"
 #include "files/documents.h"
+#include "platform/mdi.h"
 #include "platform/window.h"
 #include "tests/links/client/client_test.h"
 #include "ui/frame/app_objects.h"
@@ -27,7 +28,7 @@ protected:
     }
 
     static void EnterIn(HWND document, const char* address, const std::string& text) {
-        BringWindowToTop(document);
+        MDIActivate(hwndMDIClient, document);
         Enter(address, text);
         Settle();
     }
