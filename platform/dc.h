@@ -38,7 +38,6 @@ constexpr int MM_ANISOTROPIC = 8;  // text stretches too
 void SetMapMode(HDC dc, int mode);
 void SetWindowOrg(HDC dc, int x, int y);
 void SetViewportOrg(HDC dc, int x, int y);
-POINT GetViewportOrg(HDC dc);
 // An extent of 0 is ignored, and so is any under MM_TEXT.
 void SetWindowExt(HDC dc, int width, int height);
 void SetViewportExt(HDC dc, int width, int height);

@@ -22,6 +22,9 @@ void EndPaint(HWND hwnd, const PAINTSTRUCT& paint);
 void InvalidateRect(HWND hwnd, const RECT& rect, bool erase);
 void InvalidateWindow(HWND hwnd, bool erase);
 
+// Empties the update region, and leaves the pixels as they are.
+void ValidateWindow(HWND hwnd);
+
 // Sends WM_PAINT now to the window and to its children, where they are visible and have something to paint.
 void UpdateWindow(HWND hwnd);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/printer.h"
 #include "platform/qt/user/queue.h"
 #include "platform/qt/user/start.h"
 #include "platform/qt/user/window_record.h"
@@ -21,6 +22,7 @@ void StartOffscreenLayer() {
         });
     new QApplication(argc, argv);
     platform::StartLayer();
+    OverrideDefaultPrinter("");  // a test must never reach the machine's printer
 }
 
 LayerTest::LayerTest() {

@@ -82,6 +82,7 @@ void AdjustPageBreaks(HWND hwnd) {
         return window->pagination.Set(Pagination::Stale);
 
     window->pagination.Set(Pagination::Running);
+    UpdateWindow(hwnd);  // painting finds the sizes of the headings, and the cells that each text covers
     const bool changed = RunPasses(hwnd);
     window = GetSheetWindow(hwnd);
     if (!window) return;

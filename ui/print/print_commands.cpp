@@ -18,7 +18,10 @@ namespace {
 // While a window prints it neither paints nor paginates; it catches up with both at the end.
 class [[nodiscard]] PrintingScope : NonCopyable {
 public:
-    explicit PrintingScope(HWND hwnd) : hwnd_(hwnd) { GetSheetWindow(hwnd)->flags.Set(SheetFlag::Printing); }
+    explicit PrintingScope(HWND hwnd) : hwnd_(hwnd) {
+        UpdateWindow(hwnd);
+        GetSheetWindow(hwnd)->flags.Set(SheetFlag::Printing);
+    }
 
     ~PrintingScope() {
         SheetWindow* window = GetSheetWindow(hwnd_);

@@ -56,6 +56,7 @@ void PasteGraphic(HWND hwnd, SHEET* sheet) {
         WithUndo(hwnd, "Paste Into Fuzzy Graph", [&] { return PasteIntoFzGrf(hwnd, sheet, *gIndx, *data); });
     } else {
         WithUndo(hwnd, "Paste Graphic Object", [&] { return MakeMFileGraphic(sheet, *data); });
+        FixPageBreaks(hwnd);
     }
 }
 

@@ -56,9 +56,11 @@ SHEET* ShownSheet(HWND hwnd) {
 }
 
 void OnPaint(HWND hwnd) {
-    const PaintDC dc(hwnd);
     SHEET* sheet = ShownSheet(hwnd);
-    if (!sheet || GetSheetWindow(hwnd)->flags.Any(SheetFlag::Printing)) return;
+    // The old pixels stay, unerased, until the job is over.
+    if (sheet && GetSheetWindow(hwnd)->flags.Any(SheetFlag::Printing)) return ValidateWindow(hwnd);
+    const PaintDC dc(hwnd);
+    if (!sheet) return;
     DrawSheet(hwnd, dc, sheet);
     UpdateScrollBars(hwnd, sheet);
 }

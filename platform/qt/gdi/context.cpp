@@ -120,11 +120,6 @@ void SetViewportOrg(HDC dc, int x, int y) {
     Change(dc, META_SETVIEWPORTORG, {y, x}, [=](Context& context) { context.mapping.viewportOrg = {x, y}; });
 }
 
-POINT GetViewportOrg(HDC dc) {
-    const auto context = Contexts().Find(dc);
-    return context ? context->mapping.viewportOrg : POINT{};
-}
-
 void SetWindowExt(HDC dc, int width, int height) {
     SetExtent(dc, META_SETWINDOWEXT, &Mapping::windowExt, {width, height});
 }

@@ -71,6 +71,10 @@ void InvalidateWindow(HWND hwnd, bool erase) {
     InvalidateRect(hwnd, GetClientRect(hwnd), erase);
 }
 
+void ValidateWindow(HWND hwnd) {
+    if (const auto window = FindWindow<ClassWindow>(hwnd)) window->update = {};
+}
+
 void UpdateWindow(HWND hwnd) {
     if (!IsWindowVisible(hwnd)) return;
     if (HasUpdate(hwnd)) SendMessage(hwnd, WM_PAINT);

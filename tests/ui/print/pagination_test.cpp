@@ -117,6 +117,15 @@ TEST_F(Paginating, InsertingWithoutAPrintAreaMovesTheLastRow) {
     EXPECT_THAT(RowBreaks(), ElementsAre(0, 4));
 }
 
+TEST_F(Paginating, PasteAndUndoMoveTheLastRow) {
+    Enter("A1", "1");
+    CommandOn("A1", kCmdCopy);
+    CommandOn("A6", kCmdPaste);
+    EXPECT_THAT(RowBreaks(), ElementsAre(0, 5));
+    Command(kCmdUndo);
+    EXPECT_THAT(RowBreaks(), ElementsAre(0, 0));
+}
+
 TEST_F(Paginating, ManualModeOnlyNotesAChangeUntilAutomaticIsChosen) {
     ChooseManualPagination();
     Enter("A3", "1");

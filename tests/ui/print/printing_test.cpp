@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 #include "platform/file.h"
+#include "platform/paint.h"
 #include "tests/support/pdf_reader.h"
 #include "tests/ui/print/print_test.h"
 #include "ui/print/job.h"
@@ -175,6 +176,23 @@ TEST_F(Printing, AChangeDuringTheJobIsPaginatedAfterIt) {
     EXPECT_THAT(PdfWords(Pdf()), ElementsAre(Words{"first"}));
     EXPECT_THAT(RowBreaks(), ElementsAre(0, 8, 16, 20));
     EXPECT_EQ(ActiveSheet()->BotRight.row, 20);
+}
+
+TEST_F(Printing, TheWindowKeepsItsPixelsDuringTheJob) {
+    Enter("A1", "first");
+    const std::vector<COLORREF> before = WindowPixels(hwndActive);
+    ExpectDialog([&](HWND dialog) {
+        InvalidateWindow(hwndActive, true);
+        UpdateWindow(hwndActive);
+        EXPECT_TRUE(WindowPixels(hwndActive) == before);
+        ClickButton(dialog, IDCANCEL);
+    });
+    Command(kCmdPrint);
+}
+
+TEST_F(Printing, AutomaticPaginationCatchesAChangeThatNobodyReported) {
+    AddPicture("G1", 50, 50);
+    EXPECT_EQ(PrintAll().size(), 2u);
 }
 
 TEST_F(Printing, BadPageNumbersAreRefusedAndARangeWithoutPagesMakesNoJob) {
