@@ -92,8 +92,7 @@ void DrawObjects(const SheetCanvas& canvas, const RECT& cells) {
 void DrawTexts(const SheetCanvas& canvas, const RECT& page, int row, const RECT& cells) {
     const SavedDC saved(canvas.hDC);
     for (int col = cells.right + 1; col <= canvas.sheet->BotRight.col; ++col) {
-        const CELL* cell = GetCellPointer(canvas.sheet, row, col);
-        if (!cell || (cell->TxL == 0 && cell->RsL == 0)) continue;
+        if (!HasText(GetCellPointer(canvas.sheet, row, col))) continue;
         IntersectClipRect(canvas.hDC, {0, 0, CellRect(canvas, row, col).left, page.bottom + 1});
         break;
     }

@@ -24,7 +24,7 @@ struct Axis {
 };
 
 bool IsUsed(const CELL* cell) {
-    return cell->RsL > 0 || cell->TxL > 0 || !cell->attrib.border.Empty();
+    return HasText(cell) || !cell->attrib.border.Empty();
 }
 
 // Moves a break back to the start of whatever it would cut, unless that is where the band starts or before.

@@ -18,6 +18,11 @@ struct Band {
 std::vector<Band> RowBands(const SHEET* sheet);
 std::vector<Band> ColumnBands(const SHEET* sheet);
 
+// Goes by the texts themselves: a cell that has been cleared keeps their lengths.
+inline bool HasText(const CELL* cell) {
+    return cell && ((cell->RsH && *cell->RsH) || (cell->TxH && *cell->TxH));
+}
+
 // The cells of the print area, if the sheet has one.
 std::optional<RECT> GetPrintArea(const SHEET* sheet);
 
