@@ -8,7 +8,10 @@
 #include "graphs/gallery/gallery_file.h"
 #include "platform/dc.h"
 #include "platform/file.h"
+#include "platform/metafile.h"
 #include "platform/paint.h"
+#include "platform/qt/gdi/wmf_format.h"
+#include "tests/files/fixture_document.h"
 #include "tests/support/paths.h"
 #include "tests/support/program.h"
 #include "ui/clipboard/cell_block.h"
@@ -20,6 +23,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
+constexpr int kOldestVersion = 3;
 constexpr RECT kSampleCells{0, 0, 2, 3};
 
 Bytes BytesOf(std::string_view text) {
@@ -28,6 +32,25 @@ Bytes BytesOf(std::string_view text) {
 
 Bytes GraphPicture() {
     return GraphToMFBlock(WindowDC(hwndActive), ActiveSheet(), 0);
+}
+
+// A picture such as only other programs make: one record, and after its words a small bitmap.
+Bytes ForeignPicture(platform::WmfFunction function, std::initializer_list<int> words,
+                     QImage::Format format) {
+    constexpr int kSide = 4, kExtent = 2000;
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ByteWriter arguments;
+    platform::WmfWriter::PutWords(arguments, words);
+    arguments.Put(platform::EncodeDib(image.convertToFormat(format)));
+
+    platform::WmfWriter writer;
+    writer.Write(platform::META_SETWINDOWEXT, {10 * kSide, 10 * kSide});
+    writer.Write(function, arguments.Data());
+    writer.Write(platform::META_SELECTOBJECT, {0});
+    writer.Write(platform::META_RECTANGLE, {kSide, kSide, 0, 0});
+    const Bytes bits = writer.Finish(1);
+    return EncodeMetaFilePict({MM_ANISOTROPIC, kExtent, kExtent, bits});
 }
 
 Bytes Document() {
@@ -77,7 +100,10 @@ std::vector<Bytes> DocumentSamples() {
     MakeMFileGraphic(ActiveSheet(), GraphPicture());
     Enter("E1", "='Peer'|'T'!'I'");
     Command(kCmdRepaginate);
-    return {empty, plain, Document()};
+    std::vector<Bytes> samples = {empty, plain, Document()};
+    for (int version = kOldestVersion; version <= kSheetVersion; ++version)
+        samples.push_back(MakeFixture(version).bytes);
+    return samples;
 }
 
 // One group with two templates: the whole gallery would spread the mutations thin.
@@ -147,5 +173,19 @@ std::vector<Bytes> PokeSamples() {
 
 std::vector<Bytes> PictureSamples() {
     FillSampleSheet();
-    return {GraphPicture()};
+    using namespace platform;
+    std::vector<Bytes> samples = {GraphPicture()};
+    for (const WmfFunction function : {META_POLYPOLYGON, META_ROUNDRECT, META_ELLIPSE, META_ARC, META_PIE,
+                                       META_CHORD, META_EXTTEXTOUT, META_PATBLT, META_EXCLUDECLIPRECT})
+        samples.push_back(ForeignPicture(function, {1, 3, 4, 6, 20, 30, 2, 9}, QImage::Format_Mono));
+
+    constexpr int kLow = LOWORD(SRCCOPY), kHigh = HIWORD(SRCCOPY);
+    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_RGB32}) {
+        samples.push_back(ForeignPicture(META_DIBCREATEPATTERNBRUSH, {0, DIB_RGB_COLORS}, format));
+        samples.push_back(ForeignPicture(META_DIBBITBLT, {kLow, kHigh, 0, 0, 4, 4, 0, 0}, format));
+        samples.push_back(ForeignPicture(META_DIBSTRETCHBLT, {kLow, kHigh, 4, 4, 0, 0, 8, 8, 0, 0}, format));
+        samples.push_back(
+            ForeignPicture(META_STRETCHDIB, {kLow, kHigh, DIB_RGB_COLORS, 4, 4, 0, 0, 8, 8, 0, 0}, format));
+    }
+    return samples;
 }
