@@ -87,7 +87,7 @@ void KeepObjectsWhole(const SHEET* sheet, Axis& rows, Axis& columns) {
 
 }  // namespace
 
-std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, const SHEET* sheet) {
+std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, SHEET* sheet) {
     const int rows = sheet->Rows, cols = sheet->Cols;
     std::vector<tagLIMIT> exText;
     for (int col = 0; col < cols; ++col) exText.push_back({col, col});
@@ -96,6 +96,8 @@ std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, const SHEET* sheet
     for (int top = 0; top <= sheet->BotRight.row; top += kRowsBetweenMessages) {
         if (!CheckMessageQueue() || GetSheet(hwnd) != sheet || sheet->Rows != rows || sheet->Cols != cols)
             return std::nullopt;
+        // A cell is found by walking from the first row in view, which had better be near.
+        const ScopedValue nearby(sheet->TopLeft.row, top);
         ForEachCell(sheet, {0, top, cols - 1, top + kRowsBetweenMessages - 1},
                     [&](const CELL* cell, int row, int col) {
                         const auto covered = cell->DspLim.left != cell->DspLim.right

@@ -15,7 +15,7 @@ struct tagLIMIT {
 // For each column of the grid, the columns that its texts run over. This is the slow part of a pass, so it
 // lets messages through. It gives nothing when the program is quitting, or the window is no longer there
 // with the same sheet and grid.
-std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, const SHEET* sheet);
+std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, SHEET* sheet);
 
 // Notes in the drawing order which cells each object covers.
 void GetGraphicsLocs(HWND hwnd, SHEET* sheet);
