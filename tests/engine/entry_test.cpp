@@ -104,6 +104,7 @@ TEST_F(EntryTest, ACommitDuringACalculationStepKeepsTheTyping) {
     ActiveDocument().busy = true;
     SetHotCell(hwndActive, ActiveSheet(), 3, 3);
     ActiveDocument().busy = false;
+    EXPECT_EQ(TakeBeeps(), 1);
     EXPECT_EQ(ActiveSheet()->Hot, At("A1"));
     EXPECT_FALSE(CellAt("A1"));
     TypeText("\n");
