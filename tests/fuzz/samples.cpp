@@ -5,6 +5,7 @@
 #include "engine/progress.h"
 #include "engine/store.h"
 #include "files/document_writer.h"
+#include "files/reading.h"
 #include "graphs/gallery/gallery_file.h"
 #include "platform/dc.h"
 #include "platform/file.h"
@@ -23,7 +24,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr int kOldestVersion = 3;
 constexpr RECT kSampleCells{0, 0, 2, 3};
 
 Bytes BytesOf(std::string_view text) {
@@ -53,7 +53,7 @@ Bytes ForeignPicture(platform::WmfFunction function, std::initializer_list<int> 
     return EncodeMetaFilePict({MM_ANISOTROPIC, kExtent, kExtent, bits});
 }
 
-Bytes Document() {
+Bytes SavedDocument() {
     Progress progress("Sample");
     return EncodeDocument(hwndActive, progress).value();
 }
@@ -94,14 +94,14 @@ std::vector<Bytes> EntrySamples() {
 }
 
 std::vector<Bytes> DocumentSamples() {
-    const Bytes empty = Document();
+    const Bytes empty = SavedDocument();
     FillSampleSheet();
-    const Bytes plain = Document();
+    const Bytes plain = SavedDocument();
     MakeMFileGraphic(ActiveSheet(), GraphPicture());
     Enter("E1", "='Peer'|'T'!'I'");
     Command(kCmdRepaginate);
-    std::vector<Bytes> samples = {empty, plain, Document()};
-    for (int version = kOldestVersion; version <= kSheetVersion; ++version)
+    std::vector<Bytes> samples = {empty, plain, SavedDocument()};
+    for (int version = kOldestReadable; version <= kSheetVersion; ++version)
         samples.push_back(MakeFixture(version).bytes);
     return samples;
 }
