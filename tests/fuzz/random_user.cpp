@@ -177,6 +177,7 @@ void SelectAnything() {
 }
 
 void WorkInFrame() {
+    RunClockIfWatched();
     enum Act { EnterText, StartEntry, Key, Reselect, PointAtSheet, PointAnywhere, Wait, kActs = 10 };
     if (!hwndActive) return void(PostMessage(hwndFrame, WM_COMMAND, OneIn(2) ? kCmdNew : kCmdOpen));
     switch (Below(kActs)) {
@@ -221,6 +222,7 @@ void AnswerQtDialog(QDialog& dialog) {
 }
 
 bool StepInModalWindow() {
+    RunClockIfWatched();
     if (--stepsLeft < -kStepsToUnwind) qFatal("The program waits for input, and no dialog will close.");
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (stepsLeft < 0) {

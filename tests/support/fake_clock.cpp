@@ -10,12 +10,18 @@ namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kFirstYear = 1900;
+constexpr int kReadsOfAWatcher = 20000;
 
 struct FakeClock : Clock {
-    std::int64_t Ticks() const override { return ticks; }
+    std::int64_t Ticks() const override {
+        if (runsWhenWatched && ++reads > kReadsOfAWatcher) ticks += kMillisecondsPerSecond;
+        return ticks;
+    }
     std::time_t CalendarTime() const override { return time + (ticks - timeSetAt) / kMillisecondsPerSecond; }
 
-    std::int64_t ticks = 0;
+    mutable std::int64_t ticks = 0;
+    mutable int reads = 0;  // since the watch began
+    bool runsWhenWatched = false;
     std::int64_t timeSetAt = 0;
     std::time_t time = 0;
 };
@@ -39,6 +45,11 @@ void SetFakeTime(int year, int month, int day, int hour, int minute, int second)
     fake.time = std::mktime(&local);
     fake.timeSetAt = fake.ticks;
     SetClock(&fake);
+}
+
+void RunClockIfWatched() {
+    fake.runsWhenWatched = true;
+    fake.reads = 0;
 }
 
 void AdvanceClock(int milliseconds) {
