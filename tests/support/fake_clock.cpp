@@ -11,10 +11,11 @@ namespace {
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kFirstYear = 1900;
 constexpr int kReadsOfAWatcher = 20000;
+constexpr int kLeapMilliseconds = 300 * kMillisecondsPerSecond;
 
 struct FakeClock : Clock {
     std::int64_t Ticks() const override {
-        if (runsWhenWatched && ++reads > kReadsOfAWatcher) ticks += kMillisecondsPerSecond;
+        if (runsWhenWatched && ++reads % kReadsOfAWatcher == 0) ticks += kLeapMilliseconds;
         return ticks;
     }
     std::time_t CalendarTime() const override { return time + (ticks - timeSetAt) / kMillisecondsPerSecond; }

@@ -10,6 +10,6 @@ void SetFakeTime(int year, int month, int day, int hour = 0, int minute = 0, int
 // Lets time pass, and dispatches each timer's ticks as they fall due.
 void AdvanceClock(int milliseconds);
 
-// From now on, once the clock has been read thousands of times it moves by itself, so that a loop that waits
-// for a time-out comes to its end. Each call stops it and starts the count again.
+// From now on the clock leaps some minutes whenever it has been read thousands of times, so that a loop that
+// waits for a time-out comes to its end. Each call starts the count again.
 void RunClockIfWatched();
