@@ -4,7 +4,6 @@
 #include "engine/cell_text.h"
 #include "platform/paint.h"
 #include "platform/text.h"
-#include "tests/support/desktop.h"
 #include "tests/support/program.h"
 #include "ui/sheet/navigation.h"
 
@@ -47,21 +46,5 @@ void ScrollAPageAtRow(benchmark::State& state) {
     StopTestProgram();
 }
 BENCHMARK(ScrollAPageAtRow)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
-
-// The real program on a virtual display. The time includes that of the tool that watches for the window.
-void StartUntilTheFirstSheet(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto desktop = std::make_unique<Desktop>();
-        if (!desktop->Open()) return state.SkipWithError("no virtual display");
-        state.ResumeTiming();
-        desktop->StartProgram();
-        if (!desktop->WaitForWindow("Untitled-0")) return state.SkipWithError("no sheet appeared");
-        state.PauseTiming();
-        desktop.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(StartUntilTheFirstSheet)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
