@@ -4,6 +4,7 @@
 #include "engine/cell_text.h"
 #include "platform/paint.h"
 #include "platform/text.h"
+#include "platform/window.h"
 #include "tests/support/program.h"
 #include "ui/sheet/navigation.h"
 
@@ -13,6 +14,7 @@ namespace {
 bool StartOnLargeSheet(int topRow) {
     constexpr int kColumns = 25;
     if (!StartTestProgram()) return false;
+    MoveWindow(hwndFrame, {0, 0, 1280, 800});
     for (int row = kMaxRows - 1; row >= kMaxRows - 100'000 / kColumns; --row) {
         for (int col = 0; col < kColumns; ++col) {
             const std::string text = Sprintf(col % 2 ? "%d.%d" : "r%d c%d", row, col);
