@@ -99,7 +99,12 @@ TEST_F(Journey, SeveralSheetsAreArrangedAndEachChangedOneIsAskedAbout) {
     desktop.Type("first\n");
     desktop.Press({"ctrl+n"});
     ASSERT_TRUE(desktop.WaitForWindow("Untitled-1"));
-    desktop.Press({"alt+w", "t", "ctrl+F6"});
+    desktop.Press({"alt+w", "t"});
+    // Tiled documents have titles of their own.
+    ASSERT_TRUE(WaitUntil([&] {
+        return desktop.Run({"xdotool", "getactivewindow", "getwindowname"}) == "Tarvenix\n";
+    }));
+    desktop.Press({"ctrl+F6"});
     ExpectSelectionToHold("first\n");
 
     desktop.Press({"ctrl+F4"});

@@ -86,7 +86,9 @@ bool Desktop::Open() {
         if (!server.waitForReadyRead(kPatience)) return false;
     }
     SetVariable("DISPLAY", ":" + server.readLine().trimmed().toStdString());
-    state_->Start(state_->windowManager, {"openbox", "--sm-disable", "--startup", "touch managed"});
+    state_->Start(state_->windowManager,
+                  {"openbox", "--sm-disable", "--config-file", SourcePath("tests/support/openbox.xml"),
+                   "--startup", "touch managed"});
     return WaitUntil([this] { return std::filesystem::exists(Path("managed")); });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/paint.h"
 #include "resources/ids/commands.h"
 #include "ui/frame/frame.h"
 #include "ui/sheet/address.h"
@@ -86,6 +87,8 @@ void JumpToEnd(HWND hwnd, SHEET* sheet) {
 }
 
 bool MoveByKey(HWND hwnd, SHEET* sheet, int key) {
+    // Keys typed ahead come before the first paint, which is what finds out how many cells fit.
+    if (sheet->DRows == 0) UpdateWindow(hwnd);
     const int top = sheet->TopLeft.row;
     switch (key) {
         case VK_TAB: StepCursor(hwnd, sheet, false); break;

@@ -130,6 +130,13 @@ TEST_F(Keyboard, TheWindowFollowsTheCursor) {
     EXPECT_TRUE(ShowsWhatARepaintWould());
 }
 
+TEST_F(Keyboard, AKeyBeforeTheFirstPaintScrollsNothing) {
+    SendMessage(hwndFrame, WM_COMMAND, kCmdNew);
+    SendMessage(hwndActive, WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(HotAddress(), "B1");
+    EXPECT_EQ(ActiveSheet()->TopLeft, At("A1"));
+}
+
 TEST_F(Keyboard, TheScrollBarRunsATwentiethBeyondTheUsedRows) {
     Enter("A201", "1");
     PressKey(VK_HOME);
