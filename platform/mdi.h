@@ -9,7 +9,7 @@ struct CLIENTCREATESTRUCT {
     int idFirstChild = 0;
 };
 
-// The client lies below all its siblings.
+// Like any child, the client lies below its earlier siblings.
 HWND CreateMDIClient(HWND frame, const RECT& rect, int id, const CLIENTCREATESTRUCT& create);
 
 // Sends WM_CREATE and activates the new window. WM_MDIACTIVATE always goes to the old window first, also

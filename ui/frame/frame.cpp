@@ -63,14 +63,16 @@ void OnCreate(HWND hwnd) {
     const auto makePane = [hwnd](const char* className, const RECT& rect, int id) {
         return CreateWindow({className, "", WS_CHILD | WS_VISIBLE | WS_BORDER, rect, hwnd, id});
     };
-    hwndMDIClient = CreateMDIClient(hwnd, layout.client, kIdMdiClient,
-                                    {FramePopup(MenuBarPopup::Window), kCmdFirstWindow});
     hwndCellVemo = makePane(kDisplayPaneClass, layout.display, kIdDisplayPane);
     gQKFzDsp = NewFuzNum();
     hwndInfo = makePane(kAddressBoxClass, layout.address, kIdAddressBox);
     hwndUStatus = makePane(kEntryPanelClass, layout.panel, kIdEntryPanel);
     hwndCEdit = makePane(kEditPaneClass, layout.edit, kIdEditPane);
     hwndLStatus = makePane(kStatusBarClass, layout.status, kIdStatusBar);
+
+    // Made last, so that it lies below the edit pane.
+    hwndMDIClient = CreateMDIClient(hwnd, layout.client, kIdMdiClient,
+                                    {FramePopup(MenuBarPopup::Window), kCmdFirstWindow});
     SetUpPrinter();
 }
 
