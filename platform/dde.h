@@ -79,8 +79,8 @@ void DdeUninitializeClient();
 
 // The three calls that wait for another program dispatch no input, timers or paints meanwhile.
 
-// Null when nobody offers the service, the topic is refused, or no answer comes in five seconds. A service of
-// the program itself comes before any other of that name. No program is ever started.
+// Null when nobody offers the service, all who do refuse the topic, or no answer comes in five seconds. A
+// service of the program itself comes before any other of that name. No program is ever started.
 HCONV DdeConnect(std::string_view service, std::string_view topic);
 
 // Waits until the service is offered, as by a program that has just been started.

@@ -85,13 +85,14 @@ TEST_F(ScriptedProgram, FormulaFollowsAnotherProgramAndIsFollowedInTurn) {
 TEST_F(ScriptedProgram, FeedsTheFormulasOfAnotherProcess) {
     ASSERT_TRUE(StartTestProgram());
     const ScopeExit stop(StopTestProgram);
-    DdeUnregisterService(kOwnService);  // or it would answer itself
     const NativePath source = ProgramPath("source.fzs");
     Enter("A2", "=FzTriangle(1,2,3)*A1");
     AnswerFileDialog(source);
     Command(kCmdSaveAs);
     Command(kCmdClose);
 
+    // Once the other copy holds the file, this one cannot open it and has to ask.
+    EXPECT_EQ(Call("Connect", {source}), "()");
     Command(kCmdNew);
     Enter("C1", "='" + source + "'!'A1:A2'");
     EXPECT_EQ(Call("Poke", {source, "A1", "TEXT", "b'21'"}), "()");

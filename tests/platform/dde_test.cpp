@@ -213,4 +213,15 @@ TEST_F(DdeOnBus, WaitEndsWhenTheServiceAppears) {
     EXPECT_TRUE(DdeConnect("Late", "T"));
 }
 
+TEST_F(DdeOnBus, ARefusalOfTheOwnServiceIsNotAskedForAgainOverTheBus) {
+    DdeRegisterService("Own", {});
+    QElapsedTimer watch;
+    watch.start();
+    EXPECT_FALSE(DdeConnect("Own", "T"));
+    EXPECT_LT(watch.elapsed(), kPatience / 4);
+
+    offer = platform::OfferOnBus("Own", service);
+    EXPECT_EQ(Ask(DdeConnect("Own", "T"), "a", XTYP_REQUEST), "one") << "the next in the queue answers";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -41,10 +42,16 @@ BusClient::BusClient(BusConnection bus, std::function<void(const BusAdvise&)> on
                   SLOT(OnAdvise(QString, QString, QString, QByteArray, QDBusMessage)));
 }
 
-std::optional<BusPartner> BusClient::Connect(std::string_view service, std::string_view topic) {
-    const auto reply = Call(BusNameOf(service), XTYP_CONNECT, {ToBus(topic)}, kConnectMilliseconds);
-    if (!reply) return std::nullopt;
-    return BusPartner{reply->service(), ToBus(topic)};
+std::optional<BusPartner> BusClient::Connect(std::string_view service, std::string_view topic,
+                                             std::string_view except) {
+    const QDeadlineTimer deadline(kConnectMilliseconds);
+    const QDBusReply<QStringList> owners = bus_->interface()->call("ListQueuedOwners", BusNameOf(service));
+    for (const QString& owner : owners.value()) {
+        const int left = static_cast<int>(deadline.remainingTime());
+        if (left > 0 && owner != ToBus(except) && Call(owner, XTYP_CONNECT, {ToBus(topic)}, left))
+            return BusPartner{owner, ToBus(topic)};
+    }
+    return std::nullopt;
 }
 
 bool BusClient::WaitForService(std::string_view service, int milliseconds) {

@@ -28,7 +28,10 @@ public:
     // `onAdvise` is called inside Qt's event processing.
     BusClient(BusConnection bus, std::function<void(const BusAdvise&)> onAdvise);
 
-    std::optional<BusPartner> Connect(std::string_view service, std::string_view topic);
+    // With the first program that offers the service and takes the topic. `except` is a unique name on the
+    // bus that is not asked.
+    std::optional<BusPartner> Connect(std::string_view service, std::string_view topic,
+                                      std::string_view except = {});
     bool WaitForService(std::string_view service, int milliseconds);
     DdeAnswer Transact(const BusPartner& partner, const DdeTransaction& transaction, int milliseconds);
     void Disconnect(const BusPartner& partner);

@@ -160,6 +160,7 @@ private:
 std::shared_ptr<void> OfferOnBus(std::string_view name, std::shared_ptr<Service> service) {
     const BusConnection bus = OpenSessionBus();
     if (!bus) return nullptr;
+    service->uniqueName = bus->baseService().toStdString();
     const auto server = std::make_shared<BusServer>(bus, std::move(service));
     bus->registerVirtualObject(kDdePath, server.get());
     bus->interface()->registerService(BusNameOf(name), QDBusConnectionInterface::QueueService);

@@ -117,10 +117,10 @@ void DdeUninitializeClient() {
 
 HCONV DdeConnect(std::string_view service, std::string_view topic) {
     Conversation conversation{.topic = ToUtf8(topic), .own = FindOwnService(service)};
-    if (!conversation.own.expired()) {
-        if (!AskOwnService({}, conversation, {.type = XTYP_CONNECT, .topic = conversation.topic})) return {};
-    } else {
-        if (BusClient* bus = Bus()) conversation.partner = bus->Connect(service, topic);
+    if (!AskOwnService({}, conversation, {.type = XTYP_CONNECT, .topic = conversation.topic})) {
+        // A document that this copy of the program cannot open may be open in another.
+        const std::shared_ptr<Service> own = std::exchange(conversation.own, {}).lock();
+        if (BusClient* bus = Bus()) conversation.partner = bus->Connect(service, topic, own ? own->uniqueName : "");
         if (!conversation.partner) return {};
     }
     const HCONV handle{++TheClient().lastHandle};

@@ -28,6 +28,8 @@ public:
 
     void Post(const NativePath& topic, std::string_view item);
 
+    std::string uniqueName;  // of the connection on which it is offered, if it is
+
 private:
     struct Loop {
         DdeClient client;
