@@ -4,6 +4,7 @@
 #include "engine/cell_text.h"
 #include "engine/codec/sheet_codec.h"
 #include "engine/entry.h"
+#include "engine/host.h"
 #include "engine/recalc.h"
 #include "engine/store.h"
 #include "files/document_reader.h"
@@ -114,7 +115,11 @@ bool LoadFile(HWND hwnd, const NativePath& pName, bool ReadOnly, bool Quiet) {
     const EngineBusy busy;
 
     LoadRequest request{hwnd, *window, pName, ReadOnly, Quiet};
+
+    // Whoever follows a document that reverts goes on following it, and hears of its old values.
+    std::vector<tagSLKHOLD> loops = RemoveSLinks(window->sheet);
     const bool loaded = OpenDocument(request) && ReadIntoWindow(request);
+    RestoreSLinks(window->sheet, std::move(loops));
     if (loaded) {
         Recalculate(request);
         window->flags.Clear(SheetFlag::Changed);

@@ -126,9 +126,17 @@ RECT FedBlockFor(XLINK& link, HWND hwnd, int row, int col) {
 }
 
 void RestoreSavedData(HWND hwnd, const XCNCT& conversation, XLINK& link) {
+    if (link.haveData) return;
+
+    // A whole name beats one that may only be its beginning.
+    const auto length = [](const tagXLSAVE& saved) {
+        return saved.pService.size() + saved.pTopic.size() + saved.pItem.size();
+    };
+    const tagXLSAVE* best = nullptr;
     for (const tagXLSAVE& saved : GetSheetWindow(hwnd)->ExtLSave) {
-        if (!link.haveData && IsSavedAs(conversation, link, saved)) SetLinkData(link, saved.data);
+        if (IsSavedAs(conversation, link, saved) && (!best || length(saved) > length(*best))) best = &saved;
     }
+    if (best) SetLinkData(link, best->data);
 }
 
 int KillExtRef(HWND hwnd, int row, int col) {

@@ -152,6 +152,27 @@ TEST_F(DocumentsTest, AFailureAtAnyStepOfASaveLosesNothing) {
     EXPECT_FALSE(FileExists(ProgramPath("TARVOTMP1.SAV")));
 }
 
+TEST_F(DocumentsTest, ASaveCountsEvenIfItsFileCannotBeOpenedAgain) {
+    SaveAs("lost.fzs");
+    Enter("A1", "first");
+    bool backupGone = false;
+    SetFileFaultHook([&](FileStep step) {
+        backupGone |= step == FileStep::Delete;
+        return backupGone && step == FileStep::Open;
+    });
+    Command(kCmdSave);
+    SetFileFaultHook({});
+    EXPECT_THAT(TakeBoxTexts(), ElementsAre("Error re-opening file '" + ProgramPath("lost.fzs") +
+                                            "' after successful save."));
+    EXPECT_FALSE(Has(SheetFlag::Changed) || ActiveDocument().file);
+
+    Enter("A1", "second");
+    AnswerDialog(IDOK);
+    Command(kCmdRevert);
+    EXPECT_EQ(Shown("A1"), "first");
+    EXPECT_TRUE(ActiveDocument().file);
+}
+
 TEST_F(DocumentsTest, AWholeDocumentIsOnTheDiskAtEveryStepOfASave) {
     SaveAs("safe.fzs");
     Enter("A1", "1");

@@ -268,4 +268,14 @@ TEST_F(Server, EndingOrFeedingALoopNeverOpensItsDocument) {
     EXPECT_EQ(SheetWindows().size(), 1u);
 }
 
+TEST_F(Server, FollowerHearsOfARevertAndOfWhatComesAfter) {
+    Enter("A2", "8");
+    ASSERT_TRUE(Ask(XTYP_ADVSTART, "A2"));
+    AnswerDialog(IDOK);
+    Command(kCmdRevert);
+    EXPECT_THAT(TakeAdvises(), ElementsAre("A2=3"));
+    Enter("A2", "9");
+    EXPECT_THAT(TakeAdvises(), ElementsAre("A2=9"));
+}
+
 }  // namespace

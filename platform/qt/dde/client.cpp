@@ -120,7 +120,8 @@ HCONV DdeConnect(std::string_view service, std::string_view topic) {
     if (!AskOwnService({}, conversation, {.type = XTYP_CONNECT, .topic = conversation.topic})) {
         // A document that this copy of the program cannot open may be open in another.
         const std::shared_ptr<Service> own = std::exchange(conversation.own, {}).lock();
-        if (BusClient* bus = Bus()) conversation.partner = bus->Connect(service, topic, own ? own->uniqueName : "");
+        if (BusClient* bus = Bus())
+            conversation.partner = bus->Connect(service, topic, own ? own->uniqueName : "");
         if (!conversation.partner) return {};
     }
     const HCONV handle{++TheClient().lastHandle};

@@ -92,4 +92,16 @@ TEST_F(LinkData, OnlyLinksWithValuesAreSavedAndUnusedOnesAreKept) {
     EXPECT_EQ(MakeXLinkSave(hwndActive).size(), 1);
 }
 
+TEST_F(LinkData, ASavedNameOf63CharactersMayHaveBeenCut) {
+    const std::string cut(63, 't'), uncut(62, 'u');
+    ActiveDocument().flags.Clear(SheetFlag::UpdateExtRefs);
+    ActiveDocument().ExtLSave = {{"S", cut, "I", {1, 1, {Number(1, "1")}}},
+                                 {"S", cut + "whole", "I", {1, 1, {Number(2, "2")}}},
+                                 {"S", uncut, "I", {1, 1, {Number(3, "3")}}}};
+    int row = 0;
+    for (const std::string& topic : {cut, cut + "rest", cut + "whole", uncut + "rest"})
+        Enter(CellAddr(row++, 0), "='S'|'" + topic + "'!'I'");
+    EXPECT_EQ(ShownIn("A1", "A4"), "1 1 2 !N/A ");
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // Paste Link, and documents that follow each other.
 #include "engine/names.h"
+#include "engine/store.h"
 #include "files/documents.h"
 #include "platform/mdi.h"
 #include "platform/window.h"
 #include "tests/links/client/client_test.h"
+#include "tests/support/desktop.h"
 #include "ui/frame/app_objects.h"
 #include "ui/host.h"
 
@@ -110,6 +112,22 @@ TEST_F(PasteLinks, DocumentsThatFollowEachOtherComeToRest) {
     EnterIn(first, "A2", "='" + ProgramPath("b.fzs") + "'!'A1:B1'");
     EnterIn(first, "B1", "5");
     EXPECT_EQ(Trim(Shown("B2")), "5");
+}
+
+TEST_F(PasteLinks, DocumentsThatDriveEachOtherOnCanStillBeSavedAndStopped) {
+    const HWND first = SaveAs("a.fzs");
+    Enter("A1", "0");
+    Command(kCmdNew);
+    const HWND second = SaveAs("b.fzs");
+    EnterIn(second, "A1", "='" + ProgramPath("a.fzs") + "'!'A1'+1");
+    EnterIn(first, "A1", "='" + ProgramPath("b.fzs") + "'!'A1'+1");
+    EXPECT_GT(CellAt("A1")->value, 2);
+    Command(kCmdSave);
+    EnterIn(first, "A1", "-5");
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return GetCellPointer(GetSheet(second), 0, 0)->value == -4;
+    }));
 }
 
 }  // namespace

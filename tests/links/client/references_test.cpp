@@ -5,7 +5,9 @@
 
 #include "engine/recalc.h"
 #include "links/links.h"
+#include "platform/file.h"
 #include "tests/links/client/client_test.h"
+#include "tests/support/desktop.h"
 #include "ui/host.h"
 
 using testing::ElementsAre;
@@ -134,6 +136,28 @@ TEST_F(References, TheQuestionNamesTheProgramAndAPathIsNeverStarted) {
     AnswerBox(IDYES);
     Enter("A2", "='" + script + "'|'" + script + "'!'I'");
     EXPECT_THAT(TakeBoxTexts(), ElementsAre(testing::_, HasSubstr("Could not execute")));
+}
+
+TEST_F(References, AServerIsStartedAfterYesAndOnlyThen) {
+    const NativePath log = ProgramPath("started");
+    for (const char* name : {"declined", "allowed"}) {
+        std::ofstream(ProgramPath(name)) << "#!/bin/sh\necho " << name << " $# >>'" << log << "'\n";
+        chmod(ProgramPath(name).c_str(), S_IRWXU);
+    }
+    const std::string path = getenv("PATH");
+    const ScopeExit restore([&] { setenv("PATH", path.c_str(), true); });
+    setenv("PATH", ProgramPath("").c_str(), true);
+
+    AnswerBox(IDNO);
+    Enter("A1", "='declined'|'T'!'I'");
+    AnswerBox(IDYES);
+    Enter("A2", "='allowed'|'--option x'!'I'");
+    EXPECT_THAT(TakeBoxTexts(),
+                ElementsAre(EndsWith("/declined' ?"), EndsWith("/allowed' ?"),
+                            "DDE response failure:\r\nService 'allowed'\r\nTopic '--option x'"));
+    const auto started = [&] { return std::string(AsText(ReadWholeFile(log).value_or(Bytes()))); };
+    WaitUntil([&] { return !started().empty(); });
+    EXPECT_EQ(started(), "allowed 0\n");
 }
 
 }  // namespace
