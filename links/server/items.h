@@ -4,7 +4,7 @@
 #include "engine/sheet.h"
 #include "links/server/addresses.h"
 
-// More than this are neither followed nor sent as records. No text answer could hold them either.
+// More than this are not followed, poked or sent as records. No text answer could hold them either.
 constexpr int kMaxServedCells = 32767;
 
 struct CellItem {

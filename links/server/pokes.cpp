@@ -3,6 +3,7 @@
 
 #include "engine/cell_text.h"
 #include "engine/changes.h"
+#include "engine/codec/cell_codec.h"
 #include "engine/host.h"
 #include "engine/recalc.h"
 #include "engine/sheet_window.h"
@@ -51,7 +52,7 @@ void TakeResult(CELL& cell, CELL& record) {
 bool PokeCellText(ByteView data, HWND hwndTopic, COORD position) {
     const auto [col, row] = position;
     const std::string_view text = CleanText(TextUpToNul(data));
-    if (text.size() >= kMaxBlockSize) return false;
+    if (text.size() > kMaxCellText) return false;  // a document could not store it
     SHEET* sheet = GetSheet(hwndTopic);
     InvalidateCell(hwndTopic, sheet, row, col);
     if (!EnterCellText(hwndTopic, sheet, row, col, text)) return false;
@@ -62,7 +63,7 @@ bool PokeCellText(ByteView data, HWND hwndTopic, COORD position) {
 bool PokeRangeText(ByteView data, HWND hwndTopic, const CellItem& item) {
     const std::string_view text = TextUpToNul(data);
     const TextShape shape = GetBlockRange(text);
-    if (shape.rows == 0 || shape.cols == 0) return false;
+    if (shape.rows == 0 || shape.cols == 0 || item.Count() > kMaxServedCells) return false;
     if (item.Rows() % shape.rows != 0 || item.Cols() % shape.cols != 0) {
         ReportDifferentShapes();
         return false;

@@ -16,7 +16,6 @@
 #include "fuzzy/gmem_hooks.h"
 #include "graphs/gallery/gallery_file.h"
 #include "graphs/gallery/graph_template.h"
-#include "links/server/items.h"
 #include "platform/clipboard.h"
 #include "platform/dde.h"
 #include "platform/file.h"
@@ -189,7 +188,7 @@ void FeedItemData(ByteView input) {
 
 // An item, a NUL, and the data to poke into it.
 void FeedPoke(ByteView input) {
-    constexpr int kTimeout = 1000, kMostCells = 5000;
+    constexpr int kTimeout = 1000;
     ActiveDocument().path = WriteInput("served.fzs", {});
     ActiveDocument().flags.Clear(SheetFlag::Untitled);
     SetWindowText(hwndActive, ActiveDocument().path);
@@ -198,10 +197,6 @@ void FeedPoke(ByteView input) {
     ByteReader reader(input);
     const std::string_view item = reader.Text();
     const ByteView data = reader.Take(reader.Remaining());
-
-    // A text is repeated to fill its range, so a few bytes can ask for minutes of sound work.
-    const std::optional<CellItem> cells = FindCellItem(ActiveSheet(), item);
-    if (cells && cells->Count() > kMostCells) return;
     const HCONV conversation = DdeConnect(kOwnService, ActiveDocument().path);
     for (const UINT format : {CF_TEXT, CF_QKCell, CF_METAFILEPICT}) {
         for (const DdeType type : {XTYP_POKE, XTYP_REQUEST, XTYP_ADVSTART})

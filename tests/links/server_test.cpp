@@ -140,6 +140,7 @@ TEST_F(Server, RangeComesAsRecordsBeyondTheSizeOfOneBlock) {
 TEST_F(Server, HugeRangesCostNothing) {
     EXPECT_EQ(Text("A1:FAN4096"), "?\0"s);
     EXPECT_FALSE(Ask(XTYP_REQUEST, "A1:FAN4096", CF_QKCell) || Ask(XTYP_ADVSTART, "A1:FAN4096"));
+    EXPECT_FALSE(Poke("A1:FAN4096", "x") || Poke("A1:H4096", "x"));
     EXPECT_EQ(ActiveSheet()->Rows, 8);
 }
 
@@ -149,7 +150,7 @@ TEST_F(Server, PokedTextIsEnteredAndRipples) {
     EXPECT_EQ(Entered("A1"), "=A2*2");
     EXPECT_EQ(Shown("B1"), "12");
     EXPECT_TRUE(ActiveDocument().flags.Any(SheetFlag::Changed));
-    EXPECT_FALSE(Poke("A5000", "1") || Poke("A1", std::string(70000, 'x')));
+    EXPECT_FALSE(Poke("A5000", "1") || Poke("A1", std::string(32768, 'x')));
 }
 
 TEST_F(Server, PokedRowsMustTileTheRange) {
