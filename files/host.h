@@ -14,3 +14,7 @@ BlockOffset SaveXLinkSave(ByteWriter& out, std::span<const tagXLSAVE> XLS);
 // Empty when there is no table or it is damaged, which is no reason to refuse the document. The reader puts
 // the result into the window's `ExtLSave` before it evaluates anything; the first full pass drops it.
 std::vector<tagXLSAVE> LoadXLinkSave(ByteReader in, BlockOffset where, int nLinks);
+
+// Lists the locked ranges of a sheet that is not evaluated after loading, from the marks of its cells.
+// Otherwise members could outlive their anchor, and each would then fill a range of its own.
+void ListStoredRanges(SHEET* sheet);

@@ -10,6 +10,7 @@
 #include "files/document_reader.h"
 #include "files/documents.h"
 #include "files/held_file.h"
+#include "files/host.h"
 #include "fuzzy/gmem.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
@@ -99,10 +100,11 @@ bool ReadIntoWindow(const LoadRequest& request) {
 void Recalculate(const LoadRequest& request) {
     const Flags<SheetFlag> flags = request.window.flags;
     request.window.dependenciesMissing = request.Quiet && flags.Any(SheetFlag::AutoCalc);
-    if (request.Quiet) return;
-    if (flags.Any(SheetFlag::AutoCalc)) {
+    if (request.Quiet || !flags.Any(SheetFlag::AutoCalc | SheetFlag::UpdateExtRefs)) {
+        ListStoredRanges(request.window.sheet);
+    } else if (flags.Any(SheetFlag::AutoCalc)) {
         CalcAll(request.hwnd, true, false);
-    } else if (flags.Any(SheetFlag::UpdateExtRefs)) {
+    } else {
         CalcExtRefs(request.hwnd, true);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/host.h"
 #include "engine/progress.h"
 #include "engine/store.h"
+#include "files/host.h"
 #include "fuzzy/chk_array.h"
 #include "platform/message_queue.h"
 #include "platform/paint.h"
@@ -27,10 +28,14 @@ void ShowProgress(Progress& progress, const tagXRANGE& range, int row, int col) 
     progress.Step((row - range.r1) * width + col - range.c1, (range.r2 - range.r1 + 1) * width);
 }
 
+// An anchor has one range: the one that a document stored gives way to the item's present shape.
 bool AddLkRange(SHEET* sheet, const tagXRANGE& range) {
-    const auto ranges = ArraySpan(sheet->XRangeP, sheet->nXRange);
-    return std::ranges::find(ranges, CellsOf(range), CellsOf) != ranges.end() ||
-           AppendToArray(sheet->XRangeP, sheet->nXRange, range, "AddLkRange \t SheetP->XRangeP");
+    for (tagXRANGE& listed : ArraySpan(sheet->XRangeP, sheet->nXRange)) {
+        if (listed.r1 != range.r1 || listed.c1 != range.c1) continue;
+        listed = range;
+        return true;
+    }
+    return AppendToArray(sheet->XRangeP, sheet->nXRange, range, "AddLkRange \t SheetP->XRangeP");
 }
 
 // Takes the first range with this anchor off the list.
@@ -103,6 +108,21 @@ bool LockRange(HWND hwnd, SHEET* sheet, int row, int col, int r2Ext, int c2Ext, 
         }
     }
     return true;
+}
+
+void ListStoredRanges(SHEET* sheet) {
+    bool room = true;
+    ForEachCell(sheet, UsedArea(sheet), [&](const CELL* anchor, int row, int col) {
+        if (!room || anchor->attrib.links != kAnchorMark) return;
+        const auto isMember = [&](int r, int c) {
+            const CELL* cell = GetCellPointer(sheet, r, c);
+            return cell && cell->attrib.links == LinkMark::InRange && cell->RngOwner == COORD{col, row};
+        };
+        tagXRANGE range{row, col, row, col};
+        while (isMember(range.r2 + 1, col)) ++range.r2;
+        while (isMember(row, range.c2 + 1)) ++range.c2;
+        if (range.r2 > row || range.c2 > col) room = AddLkRange(sheet, range);
+    });
 }
 
 void UnlockRange(HWND hwnd, SHEET* sheet, int r1, int c1) {

@@ -130,4 +130,38 @@ TEST_F(PasteLinks, DocumentsThatDriveEachOtherOnCanStillBeSavedAndStopped) {
     }));
 }
 
+TEST_F(PasteLinks, ReopeningOneOfTwoThatFollowEachOtherOpensTheOtherBehindIt) {
+    Enter("A1", "1");
+    Enter("B1", "2");
+    const HWND first = SaveAs("a.fzs");
+    Command(kCmdNew);
+    Enter("A1", "='" + ProgramPath("a.fzs") + "'!'A1:B1'");
+    Enter("A2", "=B1*10");
+    SaveAs("b.fzs");
+    EnterIn(first, "A3", "='" + ProgramPath("b.fzs") + "'!'A2'");
+    Command(kCmdSave);
+    for (int open = 2; open > 0; --open) Command(kCmdClose);
+
+    AnswerDialog(IDOK);
+    const HWND second = AddFile(ProgramPath("b.fzs"));
+    Settle();
+    EXPECT_EQ(hwndActive, second);
+    const HWND behind = AlreadyOpen(ProgramPath("a.fzs"));
+    ASSERT_TRUE(behind);
+    EnterIn(behind, "B1", "3");
+    EXPECT_EQ(ShownIn("A3", "A3"), "20 ") << "a document that was opened quietly keeps its stored values";
+    MDIActivate(hwndMDIClient, second);
+    EXPECT_EQ(ShownIn("A1", "B2"), "1 3 30  ");
+}
+
+TEST_F(PasteLinks, ARangeIsReleasedWholeInADocumentThatWasOpenedWithoutEvaluating) {
+    Enter("B2", "='S'|'T'!'A1:B3'");
+    Enter("D2", "mine");
+    SaveAs("a.fzs");
+    Command(kCmdClose);
+    EnterIn(AddFile(ProgramPath("a.fzs"), false, true), "B2", "5");
+    Command(kCmdCalculateNow);
+    EXPECT_EQ(ShownIn("B2", "D4"), "5  mine       ");
+}
+
 }  // namespace
