@@ -145,6 +145,12 @@ void Apply(const Settings& settings, const SHEET* sheet, QKATTR& attr) {
     attr.numdec = settings.format->numdec;
 }
 
+// The rows that the sheet has already must not differ from those that it grows later.
+void SetStandardHeight(SHEET* sheet, int height) {
+    std::replace(sheet->hRHt, sheet->hRHt + sheet->Rows, -sheet->StdRowHt, -height);
+    sheet->StdRowHt = height;
+}
+
 void ApplyToTarget(const Settings& settings, ImportTarget& target, COORD position) {
     SHEET* sheet = target.Sheet();
     if (settings.row) {
@@ -156,7 +162,7 @@ void ApplyToTarget(const Settings& settings, ImportTarget& target, COORD positio
             Apply(settings, sheet, sheet->hCA[*settings.col]);
     } else if (!settings.atCell) {
         Apply(settings, sheet, sheet->Attr);
-        if (settings.height > 0) sheet->StdRowHt = *settings.height;
+        if (settings.height > 0) SetStandardHeight(sheet, *settings.height);
     } else if (CELL* cell = target.CellAt(position.row, position.col)) {
         Apply(settings, sheet, cell->attrib);
         if (cell->dType != CellType::Text) ValtoText(sheet, cell, position.row, position.col);

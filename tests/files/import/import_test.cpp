@@ -54,6 +54,7 @@ TEST(R1C1, BecomesA1OutsideTextsAndWords) {
 TEST_F(Import, AsksFirstAndLeavesNoWindowAfterCancel) {
     ExpectDialog([](HWND dialog) {
         EXPECT_EQ(GetDlgItemText(dialog, kIdConvertText), "Converted SYLK format file will");
+        EXPECT_EQ(GetWindowText(dialog), "Tarvenix") << "the dialog has no caption of its own";
         ClickButton(dialog, IDCANCEL);
     });
     EXPECT_FALSE(AddFile(SourcePath("tests/files/import/budget.slk")));
@@ -118,6 +119,12 @@ TEST_F(Import, AppliesSylkFontsFormatsAndSizes) {
     EXPECT_EQ(attr.border, Border::Left | Border::Bottom);
     EXPECT_EQ(sheet->hCWd[1] * 9, -sheet->hCWd[0] * 21);
     EXPECT_EQ(sheet->hRHt[1], 40);
+}
+
+TEST_F(Import, StandardRowHeightHoldsForEveryRowWithoutOneOfItsOwn) {
+    ASSERT_TRUE(OpenSylk("F;M600;R2\nF;M480\nB;Y20;X1\n"));
+    const int* heights = ActiveSheet()->hRHt;
+    EXPECT_THAT((std::array{heights[0], heights[1], heights[19]}), ElementsAre(-32, 40, -32));
 }
 
 TEST_F(Import, RefusesWhatItCannotTakeWithAMessage) {
