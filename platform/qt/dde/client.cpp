@@ -116,6 +116,7 @@ void DdeUninitializeClient() {
 }
 
 HCONV DdeConnect(std::string_view service, std::string_view topic) {
+    if (service.empty()) return {};
     Conversation conversation{.topic = ToUtf8(topic), .own = FindOwnService(service)};
     if (!AskOwnService({}, conversation, {.type = XTYP_CONNECT, .topic = conversation.topic})) {
         // A document that this copy of the program cannot open may be open in another.

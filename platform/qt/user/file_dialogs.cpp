@@ -1,4 +1,5 @@
 // The dialogs for files and directories. They are Qt's own, since the desktop's have no read-only box.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -53,7 +54,10 @@ public:
 
     void accept() override {
         const QFileInfo file(selectedFiles().value(0));
-        if (file.isDir() || Approve(file)) QFileDialog::accept();
+        if (file.isDir() || Approve(file)) return QFileDialog::accept();
+
+        // Qt prefers the list's selection to a name that arrives before the dialog has the focus again.
+        if (auto* list = findChild<QAbstractItemView*>("listView")) list->clearSelection();
     }
 
 private:

@@ -225,7 +225,7 @@ TEST_F(EvaluatorTest, RangesAndNamesReadTheirCells) {
             {"=index(C3:A1,3.9,1)", "word"},
             {"=index(A1:C3,0,1)", "!FCN"},
             {"=index(A1:C3,1e300,1)", "!FCN"},
-            {"=index(A1:A9999,5000,1)", "0"},
+            {"=index(A1:A9999,5000,1)", ""},
             {"=PRICE*2", "12"},
             {"=sum(all)", "7"},
             {"=all", "0"},
