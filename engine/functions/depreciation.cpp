@@ -19,6 +19,10 @@ constexpr double kWholeEpsilon = 1e-10;
 // Each period combines every pair of points. A schedule of more pairs than this would take seconds.
 constexpr double kMostPointPairs = 4e6;
 
+// Once an asset is written off, each period takes a remainder centred on 0 and twice as wide as the last.
+// Beyond this many times the money involved, rounding would soon swamp the crisp value.
+constexpr double kWidestRemainder = 1e6;
+
 bool IsCountArg(const OPND& arg) {
     return IsCrispArg(arg) && arg.value >= 1 && arg.value < kMostPeriods + 1;
 }
@@ -51,6 +55,9 @@ struct Asset {
 
     bool IsFuzzy() const { return points > 0; }
     bool TakesTooLong(int periods) const { return 1.0 * points * points * periods > kMostPointPairs; }
+    bool IsTooWide(const Quantity& remainder) const {
+        return remainder.Reach() > kWidestRemainder * (cost.Reach() + salvage.Reach());
+    }
 
     Quantity cost, salvage, factor;
     int life;
@@ -72,6 +79,7 @@ Quantity FixedDecliningBalance(const Asset& asset, int period, int months) {
     Quantity amount = asset.cost * (Rate * firstShare);
     Quantity Depr = 0;
     for (int year = 2; year <= period; ++year) {
+        if (Rate.Value() >= 1 && asset.IsTooWide(amount)) return 0;
         Depr = Depr + amount;
         amount = (year > asset.life ? Rate * (1 - firstShare) : Rate) * (asset.cost - Depr);
     }
@@ -86,6 +94,7 @@ public:
 
     // The depreciation of the next period, which must lie within the life.
     Quantity Next() {
+        if (spent_) return 0;
         Quantity amount = (asset_.cost - Depr) * (asset_.factor / asset_.life);
         if (SlnOk && !SlnSw) Sln = ((asset_.cost - Depr) - asset_.salvage) / (asset_.life - elapsed_);
         if (SlnOk && amount.Value() < Sln.Value()) {
@@ -94,7 +103,10 @@ public:
         }
         const Quantity left = depreciable_ - (Depr + amount);
         if (left.HasFailed()) return left;
-        if (left.Value() < 0) amount = depreciable_ - Depr;
+        if (left.Value() < 0) {
+            amount = depreciable_ - Depr;
+            spent_ = asset_.IsTooWide(amount);
+        }
         Depr = Depr + amount;
         ++elapsed_;
         return amount;
@@ -108,6 +120,7 @@ private:
     Quantity Sln = 0;
     Quantity Depr = 0;
     int elapsed_ = 0;
+    bool spent_ = false;
 };
 
 // Period i runs from moment i - 1 to moment i, and counts by the share of it that lies in the span.

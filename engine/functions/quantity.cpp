@@ -16,6 +16,10 @@ bool Quantity::HasFailed() const {
     return !std::isfinite(value_);
 }
 
+double Quantity::Reach() const {
+    return fuzzy_ ? std::fmax(-fuzzy_->LimLow, fuzzy_->LimHigh) : std::fabs(value_);
+}
+
 // Follows an operation that put its result into `fuzzy_`.
 void Quantity::Settle(FuzStatus status) {
     value_ = Failed(status) ? NAN : Crisp(fuzzy_.Get());

@@ -19,6 +19,9 @@ public:
     double Value() const { return value_; }
     bool HasFailed() const;
 
+    // How far from 0 the support reaches.
+    double Reach() const;
+
     // With `map`, which must keep values in order, applied to every point.
     Quantity Mapped(const std::function<double(double)>& map) const;
 
