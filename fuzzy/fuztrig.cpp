@@ -38,13 +38,6 @@ std::optional<double> Fold(double x1, double x2, double phase) {
     return fold && *fold <= x2 ? fold : std::nullopt;
 }
 
-bool MakeAscending(std::span<MShipPt> points) {
-    if (std::ranges::is_sorted(points, {}, &MShipPt::Value)) return true;
-    if (!std::ranges::is_sorted(points, std::greater(), &MShipPt::Value)) return false;
-    std::ranges::reverse(points);
-    return true;
-}
-
 // The order of the mapped points alone does not show a pole or a minimum that lies between them.
 bool IsMonotone(TrigFcn tFcn, double low, double high) {
     if (tFcn == TrigFcn::Tan) return low == high || NextExtremum(low, kSinePhase).value_or(low) >= high;
@@ -94,7 +87,7 @@ FuzStatus ApplyWave(const FuzNum* A, FuzNum** pC, const Wave& wave) {
     ScopedFuzNum image;
     for (FuzResult& piece : pieces) {
         ScopedFuzNum next;
-        if (!MakeAscending(piece.Points()) || Failed(piece.Deliver(next.Place()))) return FuzStatus::NoResult;
+        if (Failed(piece.Deliver(next.Place())) || !CheckPointOrder(next.Get())) return FuzStatus::NoResult;
         if (image && Failed(FuzUnion(image.Get(), next.Get(), next.Place()))) return FuzStatus::NoResult;
         image = std::move(next);
     }
@@ -167,9 +160,13 @@ FuzStatus FuzTrig(const FuzNum* A, FuzNum** pC, TrigFcn tFcn) {
     if (!IsInTrigDomain(tFcn, A->LimLow, A->LimHigh)) return FuzStatus::Domain;
     if (!IsMonotone(tFcn, A->LimLow, A->LimHigh)) return FuzStatus::NoResult;
 
-    FuzResult R(A->nPts, "FuzTrig \t R->MV");
-    for (const MShipPt& point : PointsOf(A)) R.Append({point.MShip, TrigValue(tFcn, point.Value)});
-    return MakeAscending(R.Points()) ? R.Deliver(pC) : FuzStatus::NoResult;
+    ScopedFuzNum R;
+    const FuzStatus status = MapPoints(A, R.Place(), "FuzTrig \t R->MV",
+                                       [&](MShipPt& point) { point.Value = TrigValue(tFcn, point.Value); });
+    if (Failed(status)) return status;
+    if (!CheckPointOrder(R.Get())) return FuzStatus::NoResult;
+    R.MoveTo(pC);
+    return FuzStatus::Ok;
 }
 
 FuzStatus FuzTan(const FuzNum* A, FuzNum** pC) {
@@ -241,7 +238,11 @@ std::optional<double> CosFold(double x1, double x2) {
 }
 
 bool CheckPointOrder(FuzNum* R) {
-    if (!IsValidFuzNum(R) || !MakeAscending({R->MV, R->MV + R->nPts})) return false;
+    if (!IsValidFuzNum(R)) return false;
+    const std::span<MShipPt> points(R->MV, R->nPts);
+    if (std::ranges::is_sorted(points, {}, &MShipPt::Value)) return true;
+    if (!std::ranges::is_sorted(points, std::greater(), &MShipPt::Value)) return false;
+    std::ranges::reverse(points);
     UpdateLimits(R);
     return true;
 }

@@ -14,7 +14,6 @@ struct ChartTransform {
     double dXOff;  // the same, not rounded
     int YOff;      // the top of the plot area
     int YText;     // the room above it for a caption
-    int YInfT;     // further room below it
 };
 
 // Fits the values from XMin to XMax and the grades from 0 to 1 to a plot area of the chart's XRange and

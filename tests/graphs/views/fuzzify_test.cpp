@@ -110,6 +110,7 @@ TEST_F(Fuzzify, ABlockTakesTheDefaultSpreads) {
          false,
          with(&QKPREF::fz_shape, FuzzyShape::Spire),
          {{90, 0}, {95, 0.25}, {100, 1}, {105, 0.25}, {110, 0}}},
+        {100, false, with(&QKPREF::fz_shape, FuzzyShape{125}), {}},  // a damaged document's preference
         {1.7e308, false, usual, {}},
         {100000, true, usual, Triangle(90000, 100000, 110000)},
         {34714, true, with(&QKPREF::dt_lo, 0), Triangle(34714, 34714, 34715 + kHalfSecond)},
@@ -128,6 +129,17 @@ TEST_F(Fuzzify, ABlockTakesTheDefaultSpreads) {
     }
     EXPECT_EQ(CellAt("B1")->dType, CellType::FormulaNumber);
     EXPECT_EQ(CellAt("C1"), nullptr);
+}
+
+TEST_F(Fuzzify, AnUnknownPreferredShapeIsRefused) {
+    Enter("A1", "100");
+    ActiveSheet()->Prefs->fz_shape = FuzzyShape{125};
+    ExpectDialog([](HWND dialog) {
+        ExpectRefusal(dialog, IDOK, "Invalid shape specified");
+        ClickButton(dialog, IDCANCEL);
+    });
+    Command(kCmdFuzzify);
+    EXPECT_EQ(CellAt("A1")->dType, CellType::Number);
 }
 
 TEST_F(Fuzzify, ThePaneDrawsAnyNumberOrItsAxes) {
