@@ -41,7 +41,7 @@ bool ClearSelectedCells(HWND hwnd, SHEET* sheet, const RECT& cells) {
         return false;
     }
     UnlockRangesIn(hwnd, sheet, cells);
-    ClearCells(hwnd, sheet, cells);
+    ClearSheetRegion(hwnd, sheet);
     if (hwnd == hwndActive) HCelltoEC(hwnd, sheet);
     DropFuzzyDisplay();
     return true;

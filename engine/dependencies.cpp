@@ -126,7 +126,9 @@ void FixDependencies(SHEET* sheet) {
         KillPositions(cell->DpOnMeH, "FixDependencies \t CellP->DpOnMeH");
     });
 
+    // The other members of a cycle were accepted, and must go on following all their precedents.
     const RowOrderSweep sweep(sheet);
-    ForEachCell(sheet, kAllCells,
-                [=](CELL* cell, int row, int col) { UpdateDpCrefs(sheet, cell, row, col, true); });
+    ForEachCell(sheet, kAllCells, [=](CELL* cell, int row, int col) {
+        UpdateDpCrefs(sheet, cell, row, col, cell->dType == CellType::RefError);
+    });
 }

@@ -2,7 +2,7 @@
 //
 // A scan does not end at the first failure. From there on nothing is computed, but references are still noted
 // and rewritten, so that a failed formula follows its cells and recovers when they change. Only text that
-// cannot be read, or that nests too deeply, stops it.
+// cannot be read stops it.
 #pragma once
 
 #include <vector>

@@ -48,11 +48,27 @@ void SkipLeadingSpace(Evaluation& scan) {
     if (atOperand && scan.text.data() != start) Rewrite(scan, start, "");
 }
 
+// Too deep to descend any further, the scan still meets every reference by going from word to word.
+void SkimReferences(Evaluation& scan) {
+    constexpr std::string_view kPunctuation = "(),";
+    for (SkipSpace(scan.text); !scan.text.empty(); SkipSpace(scan.text)) {
+        ScopedOperand unused;
+        if (kPunctuation.find(scan.text.front()) != std::string_view::npos) {
+            scan.text.remove_prefix(1);
+        } else if (!IsOperator(scan.text) && !ParseRange(scan, unused) && !ParseCellReference(scan, unused) &&
+                   !ParseLiteral(scan, unused) && !ParseName(scan, unused) && !IsFunction(scan.text) &&
+                   !ParseExternalReference(scan, unused) && !IsRefErr(scan.text)) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 bool ParseOperand(Evaluation& scan, OPND& operand, bool rangeOk) {
     if (scan.nesting > kMaxNesting) {
         FailAs(scan, CellType::Overflow);
+        SkimReferences(scan);
         return false;
     }
     const ScopedValue deeper(scan.nesting, scan.nesting + 1);

@@ -10,12 +10,17 @@ bool IsDeleted(const CellAddress& address, const RegionShift& shift) {
     return !shift.IsInsert && IsIn(shift.KillRect, address);
 }
 
+// A range that reaches beyond the last row or column is judged by the part that a sheet can hold.
+CellAddress FarCorner(const RangeAddress& range) {
+    return {std::min(range.last.row, kMaxRows - 1), std::min(range.last.col, kMaxCols - 1)};
+}
+
 bool SpansColumns(const RECT& cells, const RangeAddress& range) {
-    return range.first.col >= cells.left && range.last.col <= cells.right;
+    return range.first.col >= cells.left && FarCorner(range).col <= cells.right;
 }
 
 bool SpansRows(const RECT& cells, const RangeAddress& range) {
-    return range.first.row >= cells.top && range.last.row <= cells.bottom;
+    return range.first.row >= cells.top && FarCorner(range).row <= cells.bottom;
 }
 
 // Takes the rows (columns) from `low` to `high` off whichever end they cover.
@@ -38,9 +43,10 @@ void Trim(RangeAddress& range, const RegionShift& shift) {
     }
 }
 
+// A row or column beyond the limits stays there.
 void Move(CellAddress& address, int rows, int cols, bool Paste) {
-    if (!Paste || !address.AbsR) address.row += rows;
-    if (!Paste || !address.AbsC) address.col += cols;
+    if (address.row < kMaxRows && !(Paste && address.AbsR)) address.row += rows;
+    if (address.col < kMaxCols && !(Paste && address.AbsC)) address.col += cols;
 }
 
 }  // namespace
@@ -54,11 +60,11 @@ CellAddress ShiftAddress(CellAddress address, const FormulaRewrite& rewrite) {
 
 std::optional<RangeAddress> ShiftRange(RangeAddress range, const FormulaRewrite& rewrite) {
     const RegionShift& shift = rewrite.shift;
-    if (IsDeleted(range.first, shift) && IsDeleted(range.last, shift)) return std::nullopt;
+    if (IsDeleted(range.first, shift) && IsDeleted(FarCorner(range), shift)) return std::nullopt;
     Trim(range, shift);
 
     const bool firstMoves = IsIn(shift.ShftRect, range.first);
-    const bool lastMoves = IsIn(shift.ShftRect, range.last);
+    const bool lastMoves = IsIn(shift.ShftRect, FarCorner(range));
     if (rewrite.MoveShift ? !(firstMoves && lastMoves) : !(firstMoves || lastMoves)) return range;
 
     const int rows = SpansColumns(*shift.ShftRect, range) ? shift.rShft : 0;

@@ -52,8 +52,8 @@ bool IsBoolArg(const OPND& arg) {
 
 EvalResult FcnIf(FunctionCall& call) {
     if (call.args.size() != 3 || !IsLogicalArg(call.args[0])) return EvalResult::Refused;
-    TransferOperand(call.result, call.args[call.args[0].value != 0 ? 1 : 2]);
-    return EvalResult::Success;
+    const OPND& branch = call.args[call.args[0].value != 0 ? 1 : 2];
+    return CopyOperand(call.result, branch) ? EvalResult::Success : EvalResult::Refused;
 }
 
 EvalResult FcnNot(FunctionCall& call) {

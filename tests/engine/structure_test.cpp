@@ -73,6 +73,27 @@ TEST_F(StructureTest, DeletedColumnsCloseUp) {
     EXPECT_EQ(ActiveSheet()->hCWd[7], -ActiveSheet()->StdColWd);
 }
 
+TEST_F(StructureTest, TheMembersOfACycleStillFollowTheirCellsAfterAnInsertion) {
+    Enter("A1", "=B1+C1");
+    Enter("B1", "=A1");
+    Select("1:1");
+    Command(kCmdInsert);
+    Settle();
+    EXPECT_EQ(Shown("B2"), "!REF");
+    Enter("B2", "5");
+    Settle();
+    EXPECT_EQ(Shown("A2"), "5");
+
+    ActiveDocument().flags.Set(SheetFlag::NoCircularCheck);
+    Enter("B2", "=A2*0");
+    Select("1:1");
+    Command(kCmdInsert);
+    Settle();
+    Enter("C3", "7");
+    Settle();
+    EXPECT_EQ(Shown("A3"), "7");
+}
+
 TEST_F(StructureTest, ABlockMayReachBeyondTheGrid) {
     Enter("H1", "x");
     Enter("F1", "stays");

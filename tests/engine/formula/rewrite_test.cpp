@@ -42,6 +42,20 @@ TEST_F(RewriteTest, AFailureDoesNotEndTheRewriteButASyntaxErrorDoes) {
                                         {"= A1 +  average(,\"A1\",,1d2)", "=A2 +average(,\"A1\",,1d2)"}});
 }
 
+TEST_F(RewriteTest, AFormulaThatNestsTooDeeplyStillFollowsItsCells) {
+    const std::string deep = "=" + std::string(300, '(');
+    Expect({{1, 0, true, &kAllCells}}, {{(deep + R"(-A1+log10(B1:B2,"A1",!REF))%*C5)").c_str(),
+                                         (deep + R"(-A2+log10(B2:B3,"A1",!REF))%*C6)").c_str()}});
+}
+
+TEST_F(RewriteTest, ARangeThatReachesBeyondTheSheetStillFollowsItsCells) {
+    const RECT columnA{0, 0, 0, 4095}, fromB{1, 0, 4095, 4095};
+    Expect({{0, 1, true, &kAllCells}}, {{"=sum(A1:A5000)", "=sum(B1:B5000)"}});
+    Expect({{1, 1, true, &kAllCells}, true}, {{"=sum(A3:XFD3)", "=sum(B4:XFD4)"}});
+    Expect({{0, -1, false, &fromB, &columnA}},
+           {{"=sum(A1:A5000)", "=sum(!REF)"}, {"=sum(A1:C5000)", "=sum(A1:B5000)"}});
+}
+
 TEST_F(RewriteTest, APasteKeepsWhatCarriesADollar) {
     Expect({{1, 1, true, &kAllCells}, true}, {{"=$A1+A$1", "=$A2+B$1"}, {"=sum($A$1:B2)", "=sum($A$1:C3)"}});
     Expect({{1, 1, true, &kAllCells}}, {{"=$A1+A$1", "=$B2+B$2"}});
