@@ -3,17 +3,22 @@
 #include "platform/printer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <array>
+#include <future>
 
 #include "platform/common_dialogs.h"
 #include "platform/file.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/gdi/context.h"
+#include "platform/qt/printer_watch.h"
+#include "platform/qt/user/queue.h"
 #include "platform/text.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -46,6 +51,12 @@ Printer AskPrintSystem() {
     const auto size = std::ranges::find(kPaperSizes, info.defaultPageSize().id());
     if (size == kPaperSizes.end()) return {info.printerName()};
     return {info.printerName(), static_cast<Paper>(size - kPaperSizes.begin())};
+}
+
+void ReportIfOther(HWND hwnd, const QString& queue) {
+    QueueAction([=] {
+        if (queue != printer.queue && IsWindowEnabled(hwnd)) SendMessage(hwnd, WM_DEVMODECHANGE);
+    });
 }
 
 std::string DeviceName() {
@@ -155,6 +166,18 @@ PrintResult ResultOf(bool succeeded) {
 PrinterInfo FindDefaultPrinter() {
     printer = overridingQueue ? Printer{*overridingQueue} : AskPrintSystem();
     return {DeviceName(), printer.queue.isEmpty() ? "File" : "Spooler"};
+}
+
+// The print system may search the network before it answers, so it is asked on another thread.
+void platform::CheckDefaultPrinter(HWND hwnd) {
+    if (overridingQueue) return ReportIfOther(hwnd, *overridingQueue);
+    static std::future<void> asking;
+    if (!asking.valid()) qAddPostRoutine([] { asking.wait(); });  // before Qt drops its printing support
+    if (asking.valid() && asking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    asking = std::async(std::launch::async, [hwnd, application = qApp] {
+        const QString queue = QPrinterInfo::defaultPrinterName();
+        QMetaObject::invokeMethod(application, [=] { ReportIfOther(hwnd, queue); }, Qt::QueuedConnection);
+    });
 }
 
 std::span<const char* const> PaperNames() {

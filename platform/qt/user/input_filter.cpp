@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QWindow>
 
+#include "platform/menu.h"
+#include "platform/qt/printer_watch.h"
 #include "platform/qt/user/class_window.h"
 #include "platform/qt/user/control.h"
 #include "platform/qt/user/focus.h"
@@ -90,7 +92,10 @@ bool FilterWheel(QWidget& widget, HWND hwnd, QWheelEvent& event) {
 // By the time this runs the desktop may have gone on to another window, which must not be called back.
 void FollowActivation(HWND hwnd) {
     const auto window = FindWindow(hwnd);
-    if (window && window->widget->isActiveWindow() && hwnd != ActiveTopLevel()) ActivateTopLevel(hwnd);
+    if (!window || !window->widget->isActiveWindow()) return;
+    if (hwnd != ActiveTopLevel()) ActivateTopLevel(hwnd);
+    // The user may be back from the desktop's settings.
+    if (GetMenu(hwnd)) CheckDefaultPrinter(hwnd);
 }
 
 bool FilterWidgetEvent(QWidget& widget, QEvent& event) {
