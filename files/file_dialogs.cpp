@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "resources/ids/files.h"
 #include "resources/ids/strings.h"
+#include "ui/frame/simple_dialog.h"
 #include "ui/host.h"
 
 namespace {
@@ -28,21 +29,12 @@ std::vector<FileFilter> SplitFilters(std::string_view list) {
     return filters;
 }
 
-// Yes is IDOK and No is IDCANCEL, so that Escape answers No.
-bool EndOnAnswer(HWND dialog, UINT message, WPARAM wParam) {
-    if (message != WM_COMMAND || (wParam != IDOK && wParam != IDCANCEL)) return false;
-    EndDialog(dialog, wParam);
-    return true;
-}
+// In both, Yes is IDOK and No is IDCANCEL, so that Escape answers No.
+constexpr DLGPROC ExtRefDlgProc = SimpleProc;
 
-bool RvrtDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message != WM_INITDIALOG) return EndOnAnswer(dialog, message, wParam);
-    SetDlgItemText(dialog, kIdRevertPath, DialogState<std::string_view>(dialog));
-    return true;
-}
-
-bool ExtRefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    return message == WM_INITDIALOG || EndOnAnswer(dialog, message, wParam);
+bool RvrtDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) SetDlgItemText(dialog, kIdRevertPath, DialogState<std::string_view>(dialog));
+    return SimpleProc(dialog, message, wParam, lParam);
 }
 
 }  // namespace

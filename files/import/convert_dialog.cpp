@@ -3,17 +3,13 @@
 #include "files/import/import.h"
 #include "platform/dialog.h"
 #include "resources/ids/import.h"
+#include "ui/frame/simple_dialog.h"
 
 namespace {
 
-bool ConvWarnProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        SetDlgItemText(dialog, kIdConvertText, DialogState<std::string>(dialog));
-        return true;
-    }
-    if (message != WM_COMMAND || (wParam != IDOK && wParam != IDCANCEL)) return false;
-    EndDialog(dialog, wParam);
-    return true;
+bool ConvWarnProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) SetDlgItemText(dialog, kIdConvertText, DialogState<std::string>(dialog));
+    return SimpleProc(dialog, message, wParam, lParam);
 }
 
 }  // namespace

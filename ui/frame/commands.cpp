@@ -17,6 +17,7 @@
 #include "ui/format/format_commands.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/panes.h"
+#include "ui/frame/simple_dialog.h"
 #include "ui/prefs/general_dialog.h"
 #include "ui/prefs/sheet_prefs.h"
 #include "ui/print/commands.h"
@@ -31,14 +32,9 @@ namespace {
 
 constexpr char kVersion[] = "1.0";
 
-bool AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        SetDlgItemText(dialog, kIdAboutVersion, Sprintf("Version  %s", kVersion));
-        return true;
-    }
-    if (message != WM_COMMAND || (wParam != IDOK && wParam != IDCANCEL)) return false;
-    EndDialog(dialog, 0);
-    return true;
+bool AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) SetDlgItemText(dialog, kIdAboutVersion, Sprintf("Version  %s", kVersion));
+    return SimpleProc(dialog, message, wParam, lParam);
 }
 
 // With nothing selected, the character after the caret goes.
