@@ -34,5 +34,6 @@ void MDIIconArrange(HWND client);
 LRESULT DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Ctrl+F4 closes the active document and Ctrl+F6 goes to the next. True when the key was one of them.
+// Ctrl+F4 closes the active document and Ctrl+F6 or Ctrl+Tab goes to the next, or with Shift to the one
+// before. True when the key was one of them.
 bool TranslateMDISysAccel(HWND client, const MSG& msg);

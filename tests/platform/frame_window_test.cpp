@@ -80,6 +80,20 @@ TEST_F(FrameWindow, GreyedItemsAndTheClosingOfAMenuAreReported) {
     EXPECT_THAT(Logged({WM_COMMAND, WM_CHAR}, &MSG::wParam), ElementsAre('s'));
 }
 
+TEST_F(FrameWindow, KeysGoRoundTheDocumentsBothWays) {
+    const HWND first = AddDocument(), second = AddDocument(), third = AddDocument();
+    for (const int key : {VK_F6, VK_TAB}) {
+        for (const HWND expected : {second, first, third}) {
+            PressKey(key, kCtrl);
+            EXPECT_EQ(MDIGetActive(client), expected);
+        }
+        for (const HWND expected : {first, second, third}) {
+            PressKey(key, {.control = true, .shift = true});
+            EXPECT_EQ(MDIGetActive(client), expected);
+        }
+    }
+}
+
 TEST_F(FrameWindow, TheOldDocumentHearsOfAChangeFirstAndBeforeItIsDestroyed) {
     const HWND first = AddDocument(), second = AddDocument();
     EXPECT_THAT(TakeActivations(), ElementsAre(Pair(first, 1), Pair(first, 0), Pair(second, 1)));

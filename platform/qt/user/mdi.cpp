@@ -277,7 +277,12 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
 bool TranslateMDISysAccel(HWND client, const MSG& msg) {
     const HWND active = MDIGetActive(client);
     if (msg.message != WM_KEYDOWN || !IsKeyDown(VK_CONTROL) || !TakesInput(active)) return false;
-    if (msg.wParam == VK_F4) SendMessage(active, WM_CLOSE);
-    if (msg.wParam == VK_F6) MDINext(client);
-    return msg.wParam == VK_F4 || msg.wParam == VK_F6;
+    if (msg.wParam != VK_F4 && msg.wParam != VK_F6 && msg.wParam != VK_TAB) return false;
+    if (msg.wParam == VK_F4)
+        SendMessage(active, WM_CLOSE);
+    else if (IsKeyDown(VK_SHIFT))
+        MDIActivate(client, GetChildWindows(client).back());
+    else
+        MDINext(client);
+    return true;
 }
