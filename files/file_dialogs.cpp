@@ -33,7 +33,8 @@ std::vector<FileFilter> SplitFilters(std::string_view list) {
 constexpr DLGPROC ExtRefDlgProc = SimpleProc;
 
 bool RvrtDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) SetDlgItemText(dialog, kIdRevertPath, DialogState<std::string_view>(dialog));
+    if (message == WM_INITDIALOG)
+        SetDlgItemText(dialog, kIdRevertPath, DialogState<std::string_view>(dialog));
     return SimpleProc(dialog, message, wParam, lParam);
 }
 

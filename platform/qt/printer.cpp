@@ -176,7 +176,8 @@ void platform::CheckDefaultPrinter(HWND hwnd) {
     if (asking.valid() && asking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     asking = std::async(std::launch::async, [hwnd, application = qApp] {
         const QString queue = QPrinterInfo::defaultPrinterName();
-        QMetaObject::invokeMethod(application, [=] { ReportIfOther(hwnd, queue); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [=] { ReportIfOther(hwnd, queue); }, Qt::QueuedConnection);
     });
 }
 

@@ -115,6 +115,26 @@ TEST_F(Journey, SeveralSheetsAreArrangedAndEachChangedOneIsAskedAbout) {
     EXPECT_EQ(desktop.WaitForExit(), 0);
 }
 
+TEST_F(Journey, ACutEndsWhenAnotherProgramTakesTheClipboard) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    desktop.Type("kept\n");
+    desktop.Press({"ctrl+x"});
+    const auto offers = [&](const char* type) {
+        return desktop.Run({"xclip", "-out", "-selection", "clipboard", "-target", "TARGETS"}).find(type) !=
+               std::string::npos;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return offers("tarvo_sheet"); }));
+
+    // The same cells, offered by somebody else, are a copy.
+    const std::string target = " -selection clipboard -target application/x-tarvenix-tarvo_sheet ";
+    desktop.Run(
+        {"sh", "-c", "xclip -out" + target + ">block && xclip -in" + target + "block >/dev/null 2>&1"});
+    ASSERT_TRUE(WaitUntil([&] { return !offers("TIMESTAMP"); }));
+    desktop.Press({"Right", "ctrl+v"});
+    desktop.Drag(Cell('A', 1), Cell('B', 1));
+    ExpectSelectionToHold("kept\tkept\n");
+}
+
 TEST_F(Journey, APreferencesFileOfAnotherVersionIsReplacedSilently) {
     Bytes prefs(354);
     std::ranges::copy(std::string_view("Tarvenix GenPrefs File\n\0\2", 25), prefs.begin());

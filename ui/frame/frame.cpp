@@ -98,7 +98,7 @@ bool KeepsPendingCopy(int id) {
                                 kCmdPaste,        kCmdPasteSpecial, kCmdPasteLink, kCmdClearClipboard,
                                 kCmdPasteGraphic, kCmdGoTo};
     return std::ranges::count(kKeeping, id) > 0 || (id >= kCmdTile && id <= kCmdCloseAll) ||
-           (id >= kCmdFirstWindow && id <= kCmdMoreWindows) || (id >= kCmdHelpContents && id <= kCmdAbout);
+           (id >= kCmdFirstWindow && id <= kCmdAbout);  // the list of documents runs up to the Help items
 }
 
 void OnCommand(HWND hwnd, int id, LPARAM lParam) {

@@ -124,11 +124,10 @@ const char* PopupHelp(HMENU popup, HMENU parent) {
 }
 
 const char* CommandHelp(int id) {
-    if (id >= kCmdFirstWindow && id < kCmdMoreWindows) return "Activate specified window";
     for (const tagSTATUSDATA& row : sd) {
         if (row.wCode == id) return row.achMsg;
     }
-    return "";
+    return id >= kCmdFirstWindow && id < kCmdHelpContents ? "Activate specified window" : "";
 }
 
 const char* HelpFor(WPARAM item, WORD flags, HMENU parent) {

@@ -36,5 +36,5 @@ void ShowAddressText(std::string text) {
 
 void ShowHotAddress(const SHEET* sheet) {
     const bool isCell = sheet->Hot.row >= 0 && sheet->Hot.col >= 0;
-    ShowAddressText(isCell ? CellAddr(sheet->Hot.row, sheet->Hot.col) : GetSeleDesc(sheet));
+    ShowAddressText(isCell ? CellAddr(sheet->Hot.row, sheet->Hot.col) : GetHotDesc(sheet));
 }

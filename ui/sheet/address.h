@@ -9,6 +9,11 @@ std::string RowAddr(int row);
 // Such as "4R x 3C", "5R" or "Graphic 2"; empty when nothing is selected.
 std::string GetSeleDesc(const SHEET* sheet);
 
+// What stands in for the address while there is no current cell.
+inline std::string GetHotDesc(const SHEET* sheet) {
+    return GetSeleDesc(sheet);
+}
+
 // Puts a text into the address box.
 void ShowAddressText(std::string text);
 

@@ -83,6 +83,19 @@ TEST_F(SheetCommands, ACutIsForgottenWithItsClipboardOrItsWindow) {
     EXPECT_FALSE(MoveSrc);
 }
 
+TEST_F(SheetCommands, ACopyCanBeTakenToAnyDocumentOfALongWindowList) {
+    constexpr int kTwelfth = 11;
+    for (int added = 0; added < kTwelfth; ++added) Command(kCmdNew);
+    const HWND twelfth = hwndActive;
+    Command(kCmdFirstWindow);
+    Enter("A1", "7");
+    Command(kCmdCopy);
+    Command(kCmdFirstWindow + kTwelfth);
+    Command(kCmdPaste);
+    EXPECT_EQ(hwndActive, twelfth);
+    EXPECT_EQ(Shown("A1"), "7");
+}
+
 TEST_F(SheetCommands, ClearingNothingLeavesNoUndoStep) {
     Enter("A1", "1");
     Select("K20");
