@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resources/ids/shapes.h"
 
 enum class LogicalWords : BYTE { TrueFalse = 0, YesNo = 1, OneZero = 2 };
 enum class Tolerance : BYTE { Percent = 0, Absolute = 1 };
@@ -13,15 +14,6 @@ enum class OrderRule : BYTE { Centroids = 0, Limits = 1, Wholly = 2 };
 
 enum class SpreadType : BYTE { Percent = 1, Absolute = 2 };
 enum class DateUnit : BYTE { Second = 1, Minute = 2, Hour = 4, Day = 8, Month = 16, Year = 32 };
-
-enum class FuzzyShape : WORD {
-    Triangle = 120,
-    Trapezoid = 121,
-    Tent = 122,
-    Spire = 123,
-    DoubleHump = 124,
-    AsymmetricTriangle = 126,
-};
 
 // As `SecPerTick`: clock functions are refreshed whenever the sheet changes.
 constexpr int kRefreshOnChange = -1;

@@ -5,7 +5,7 @@ size_t EncodedFuzNumSize(const FuzNum& number) {
     return kFuzNumImageSize + PointsOf(&number).size() * kPointImageSize;
 }
 
-void EncodeFuzNum(ByteWriter& out, const FuzNum& number, DWORD pointsField) {
+void EncodeFuzNum(ByteWriter& out, const FuzNum& number) {
     const auto points = PointsOf(&number);
     out.F64(number.Chk);
     out.F64(number.LimLow);
@@ -13,7 +13,7 @@ void EncodeFuzNum(ByteWriter& out, const FuzNum& number, DWORD pointsField) {
     out.I16(static_cast<std::int16_t>(points.size()));
     out.F64(number.InfPos);
     out.F64(number.InfNeg);
-    out.U32(pointsField);
+    out.U32(0);  // the pointer to the points, which no reader follows
     for (const MShipPt& point : points) {
         out.F64(point.MShip);
         out.F64(point.Value);

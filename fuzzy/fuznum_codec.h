@@ -10,8 +10,7 @@ constexpr size_t kPointImageSize = 16;
 // The bytes that EncodeFuzNum writes.
 size_t EncodedFuzNumSize(const FuzNum& number);
 
-// `pointsField` goes where the image has its pointer to the points, which no reader follows.
-void EncodeFuzNum(ByteWriter& out, const FuzNum& number, DWORD pointsField = 0);
+void EncodeFuzNum(ByteWriter& out, const FuzNum& number);
 
 // A new number with the points as they are stored. Null when the bytes are short or the count is not 1 to
 // kMaxPoints, which also fails the reader, and when memory is short, which does not.

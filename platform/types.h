@@ -29,7 +29,6 @@ enum HBRUSH : WORD {};
 enum HFONT : WORD {};
 enum HBITMAP : WORD {};
 enum HMETAFILE : WORD {};
-enum HGLOBAL : WORD {};
 enum HFILE : WORD {};
 enum HSZ : WORD {};
 

@@ -5,7 +5,6 @@
 #include "engine/codec/field_codec.h"
 
 constexpr size_t kSheetHeaderSize = 204;
-constexpr size_t kPrefsSize = 118;
 constexpr size_t kNameRecordSize = 15;
 
 // Where a document has the blocks that a sheet points to. The clipboard has no use for them.

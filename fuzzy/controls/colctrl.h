@@ -3,20 +3,13 @@
 #pragma once
 
 #include "platform/types.h"
+#include "resources/ids/fill_styles.h"
 
 bool InitColCtrl();
 void KillColCtrl();
 
 // The patterns of the fill styles; they exist from InitColCtrl to KillColCtrl.
 extern HBITMAP Ck1BM, Ck2BM, Ck3BM, Ck4BM, Ck5BM;
-
-// A fill style is a hatch style, HS_HORIZONTAL to HS_DIAGCROSS, or one of these.
-constexpr int kFillSolid = -1;
-constexpr int kFillChk1 = -2;
-constexpr int kFillChk2 = -3;
-constexpr int kFillChk3 = -4;
-constexpr int kFillChk4 = -5;
-constexpr int kFillChk5 = -6;
 
 // The caller deletes the brush. A pattern ignores the colour; an unknown style is solid black.
 HBRUSH CreateStyleBrush(int BrushStyle, COLORREF FillColor);

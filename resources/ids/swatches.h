@@ -1,8 +1,8 @@
 // The names and control ids of the dialogs in resources/swatches.cpp.
 #pragma once
 
-#include "fuzzy/controls/colctrl.h"
 #include "platform/gdi_objects.h"
+#include "resources/ids/fill_styles.h"
 
 // One choice of a picker: its placeholder with its place in dialog units, and the swatch made over that.
 struct PickerCell {

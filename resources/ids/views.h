@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/prefs.h"
+#include "resources/ids/shapes.h"
 
 constexpr const char* kPointDialog = "MS_POINT";
 constexpr int kPointValueEdit = 400;
