@@ -24,11 +24,12 @@ inline std::string DescribeCell(const SHEET* sheet, const CELL* cell, int row, i
 }
 
 inline std::string DescribeGraphic(const GRAPHIC* graphic) {
-    std::string text =
-        Sprintf("object at %s, %d x %d, attr %x:", CellAddr(graphic->cell.row, graphic->cell.col).c_str(),
-                graphic->width, graphic->height, graphic->attr.Bits());
+    std::string text = Sprintf(
+        "object at %s + %d, %d, %d x %d, attr %x:", CellAddr(graphic->cell.row, graphic->cell.col).c_str(),
+        graphic->xOff, graphic->yOff, graphic->width, graphic->height, graphic->attr.Bits());
     if (const FZGRAPH* graph = FuzzyGraphOf(graphic)) {
-        text += Sprintf(" format %x", graph->numfmt.Bits());
+        text += Sprintf(" attr %x, format %x, font %d", graph->attr.Bits(), graph->numfmt.Bits(),
+                        graph->titleFont);
         for (const FZGLINE* line : GraphLines(*graph)) text += " " + CellAddr(line->row, line->col);
     }
     return text;

@@ -8,14 +8,19 @@
 #include "engine/selection.h"
 #include "fuzzy/gmem_hooks.h"
 #include "platform/clipboard.h"
+#include "platform/paint.h"
 #include "resources/ids/clipboard.h"
 #include "resources/ids/formats.h"
 #include "resources/ids/graphs.h"
 #include "resources/ids/prefs.h"
 #include "resources/ids/sheet.h"
+#include "resources/ids/views.h"
 #include "tests/support/program_test.h"
 #include "tests/ui/dialog_steps.h"
 #include "tests/ui/sheet_state.h"
+#include "ui/format/format_commands.h"
+#include "ui/host.h"
+#include "ui/sheet/geometry.h"
 
 namespace {
 
@@ -39,16 +44,76 @@ void PasteFrom(const char* source, int command, const char* target) {
     RunOn(target, kCmdPaste);
 }
 
+void PasteText(std::string_view text, const char* target) {
+    {
+        const OpenClipboard clipboard(hwndFrame);
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, Bytes(text.begin(), text.end()));
+    }
+    RunOn(target, kCmdPaste);
+}
+
 void ChooseBigFont() {
     AnswerFontDialog(FontAnswer{"Liberation Serif", 24});
     Command(kCmdFont);
 }
 
-// A drag of a row's edge, which the worksheet window records in this way.
-void ResizeRow() {
-    SetUndo(hwndActive, "Row Height", false, true);
-    GrowSheet(ActiveSheet(), 20, 0);
-    ActiveSheet()->hRHt[20] = 50;
+void RunOnGraph(int gIndx, int command, const std::vector<DialogStep>& steps) {
+    SelectGraphic(gIndx);
+    Confirm(command, steps);
+}
+
+void DragBy(POINT from, int dx, int dy) {
+    UpdateWindow(hwndActive);
+    Drag(hwndActive, from, {from.x + dx, from.y + dy});
+}
+
+// The row lies beyond the grid.
+void DragRowEdge() {
+    DragBy({2, GetCellRect(hwndActive, ActiveSheet(), 11, 0).bottom}, 0, 15);
+}
+
+void DragColumnEdge() {
+    DragBy({GetCellRect(hwndActive, ActiveSheet(), 0, 1).right, 2}, 25, 0);
+}
+
+// The point that is taken lies `inside` pixels from the graph's bottom right corner.
+void DragGraph(int inside) {
+    SelectGraphic(0);
+    const RECT rect = *GetGraphRect(hwndActive, ActiveSheet(), 0);
+    DragBy({rect.right - inside, rect.bottom - inside}, 30, 20);
+}
+
+void ChooseTemplate() {
+    ExpectDialog([](HWND gallery) {
+        ClickButton(gallery, kGalleryPrevious);
+        DoubleClick(GetDlgItem(gallery, kGalleryThumbnail0), {5, 5});
+    });
+    RunOnGraph(0, kCmdGallery);
+}
+
+// The dialogs that offer this edit a copy of the graph, and record their own step when they end with Ok.
+void ChooseTitleFont() {
+    SelectGraphic(0);
+    FZGRAPH* graph = GetGraphic(ActiveSheet(), 0)->pGraph;
+    AnswerFontDialog(FontAnswer{"Liberation Serif", 24});
+    SetGraphFont(hwndActive, &graph->titleFont, &graph->titleFAttr);
+}
+
+void DragPeakInEditor() {
+    ExpectDialog([](HWND editor) {
+        Drag(editor, {175, 20}, {220, 20});
+        PressKey(VK_RETURN);
+    });
+    RunOn("A2", kCmdEditFuzzy);
+}
+
+// The document serves the link itself, for which it needs a name.
+void LinkFirstRow() {
+    AnswerFileDialog(ProgramPath("linked.fzs"));
+    Command(kCmdSaveAs);
+    RunOn("A1:B1", kCmdCopy);
+    RunOn("A3", kCmdPasteLink);
 }
 
 bool IsPlotted(const char* address, int gIndx) {
@@ -67,6 +132,8 @@ protected:
         RunOn("A2:B2", kCmdFuzzify);
         RunOn("A1:A2", kCmdNewGraph);
         RunOn("B1", kCmdNewGraph);
+        RunOnGraph(1, kCmdCopy);
+        RunOn("G1", kCmdPasteGraphic);
         Select("B2");
         AnswerFontDialog(FontAnswer{"Liberation Mono", 14});
         Command(kCmdFont);
@@ -93,24 +160,38 @@ const Step kSteps[] = {
     {"Insert", [] { RunOn("A1", kCmdInsert, {{kIdShiftAcross}}); }},
     {"Delete", [] { RunOn("A:A", kCmdDelete); }},
     {"Paste", [] { PasteFrom("A2:B3", kCmdCopy, "B1"); }},
+    {"Paste", [] { PasteText("8\t9\r\n=A2\t", "A2"); }},
     {"Paste", [] { PasteFrom("2:2", kCmdCopy, "C12"); }},
     {"Move", [] { PasteFrom("A1:B2", kCmdCut, "B2"); }},
     {"Paste Special", [] { RunOn("A3", kCmdCopy); RunOn("A1:B1", kCmdPasteSpecial, {{kIdPasteFormats}}); }},
     {"Paste Graphic Object", [] { RunOnGraph(0, kCmdCopy); RunOn("D4", kCmdPasteGraphic); }},
     {"Paste Into Fuzzy Graph", [] { RunOn("A3", kCmdCopy); RunOnGraph(1, kCmdPasteGraphic); }},
+    {"Link", LinkFirstRow},
     {"Fuzzify", [] { RunOn("A1:A3", kCmdFuzzify); }},
+    {"Fuzzify", [] { RunOn("A1", kCmdFuzzify, {{kFuzzifyHighEdit, "4"}}); }},
+    {"New Fuzzy Number", [] { RunOn("D1", kCmdFuzzify, {{kFuzzifyLowEdit, "1"}, {kFuzzifyBestEdit, "2"},
+                                                        {kFuzzifyHighEdit, "4"}}); }},
+    {"Fuzzy Adjust", DragPeakInEditor},
     {"Crisp", [] { RunOn("A2", kCmdCrisp); }},
     {"Number", [] { RunOn("A:B", kCmdNumber, {{kNumberPercent}}); }},
-    {"Number", [] { SelectGraphic(0); Confirm(kCmdNumber, {{kNumberPercent}}); }},
+    {"Number", [] { RunOnGraph(0, kCmdNumber, {{kNumberPercent}}); }},
     {"Alignment", [] { RunOn("1:1", kCmdAlignment, {{kAlignCenter}}); }},
     {"Border", [] { RunOn("A1:B3", kCmdBorder, {{kBorderOutline}}); }},
     {"Font", [] { Select("A1:B1"); ChooseBigFont(); }},
     {"Font", [] { Command(kCmdSelectAll); ChooseBigFont(); }},
     {"Column Width", [] { RunOn("B:K", kCmdColumnWidth, {{kSizeEdit, "30"}}); }},
     {"Row Height", [] { Command(kCmdSelectAll); Confirm(kCmdRowHeight, {{kSizeEdit, "40"}}); }},
-    {"Row Height", ResizeRow},
+    {"Row Height", DragRowEdge},
+    {"Column Width", DragColumnEdge},
     {"Preferences", [] { RunOn("D4", kCmdPrefsLogic, {{kWordsYesNo}}); }},
     {"New Fuzzy Graph", [] { RunOn("A3", kCmdNewGraph); }},
+    {"Fuzzy Graph Edit", [] { RunOnGraph(0, kCmdEditObject, {{kGraphLegend}}); }},
+    {"Fuzzy Graph Edit", ChooseTemplate},
+    {"Graph Font", ChooseTitleFont},
+    {"Graphic Edit", [] { RunOnGraph(2, kCmdEditObject, {{kObjectDontPrint}}); }},
+    {"Graphic Resize", [] { RunOnGraph(0, kCmdResizeObject, {{kResizeX, "150"}}); }},
+    {"Graph Move/Resize", [] { DragGraph(20); }},
+    {"Graph Move/Resize", [] { DragGraph(2); }},
     {"Graphic Reorder", [] { RunOnGraph(1, kCmdBringToFront); }},
 };
 // clang-format on
@@ -153,16 +234,16 @@ TEST_F(UndoTest, TheCellOfTheStepBecomesCurrentAgain) {
 TEST_F(UndoTest, GraphsAreBoundAndSelectedOnlyWhileTheyExist) {
     RunOn("A3", kCmdNewGraph);
     Command(kCmdUndo);
-    EXPECT_FALSE(IsPlotted("A3", 2));
+    EXPECT_FALSE(IsPlotted("A3", 3));
     Command(kCmdUndo);
-    EXPECT_TRUE(IsPlotted("A3", 2));
+    EXPECT_TRUE(IsPlotted("A3", 3));
 
-    RunOnGraph(2, kCmdClear);
+    RunOnGraph(3, kCmdClear);
     Command(kCmdUndo);
-    EXPECT_EQ(GetSeleGraphic(ActiveSheet()), 2);
+    EXPECT_EQ(GetSeleGraphic(ActiveSheet()), 3);
     Command(kCmdUndo);
     EXPECT_FALSE(GetSeleGraphic(ActiveSheet()));
-    EXPECT_FALSE(IsPlotted("A3", 2));
+    EXPECT_FALSE(IsPlotted("A3", 3));
 }
 
 TEST_F(UndoTest, AFormulaThatComesBackOnAManualSheetIsRegistered) {
