@@ -44,9 +44,11 @@ struct Printer {
 
 Printer printer;
 std::optional<QString> overridingQueue;
+QString namedDefault;  // as the print system last named it, even if that printer could not be reached
 
 Printer AskPrintSystem() {
-    if (QPrinterInfo::defaultPrinterName().isEmpty()) return {};
+    namedDefault = overridingQueue ? *overridingQueue : QPrinterInfo::defaultPrinterName();
+    if (overridingQueue || namedDefault.isEmpty()) return {namedDefault};
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     const auto size = std::ranges::find(kPaperSizes, info.defaultPageSize().id());
     if (size == kPaperSizes.end()) return {info.printerName()};
@@ -55,7 +57,7 @@ Printer AskPrintSystem() {
 
 void ReportIfOther(HWND hwnd, const QString& queue) {
     QueueAction([=] {
-        if (queue != printer.queue && IsWindowEnabled(hwnd)) SendMessage(hwnd, WM_DEVMODECHANGE);
+        if (queue != namedDefault && IsWindowEnabled(hwnd)) SendMessage(hwnd, WM_DEVMODECHANGE);
     });
 }
 
@@ -164,7 +166,7 @@ PrintResult ResultOf(bool succeeded) {
 }  // namespace
 
 PrinterInfo FindDefaultPrinter() {
-    printer = overridingQueue ? Printer{*overridingQueue} : AskPrintSystem();
+    printer = AskPrintSystem();
     return {DeviceName(), printer.queue.isEmpty() ? "File" : "Spooler"};
 }
 
