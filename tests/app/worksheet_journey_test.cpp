@@ -135,6 +135,25 @@ TEST_F(Journey, ACutEndsWhenAnotherProgramTakesTheClipboard) {
     ExpectSelectionToHold("kept\tkept\n");
 }
 
+TEST_F(Journey, FormulasFormatsAndFuzzyNumbersReachASecondCopy) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    desktop.Press({"ctrl+n"});
+    ASSERT_TRUE(desktop.WaitForWindow("Untitled-1"));
+    desktop.Type("100\t$2.00\t=FzWidth(A1)*B1\n");
+    desktop.Drag(Cell('A', 1), Cell('A', 2));
+    desktop.Press({"alt+z", "f"});
+    desktop.Drag(Cell('A', 1), Cell('C', 1));
+    ExpectSelectionToHold("100\t$2.00\t40\n");
+
+    desktop.StartSecondCopy();
+    ASSERT_TRUE(desktop.WaitForWindow("Untitled-0"));
+    desktop.Press({"Down", "ctrl+v"});
+    desktop.Click(Cell('B', 2));
+    desktop.Type("3\n");
+    desktop.Drag(Cell('A', 2), Cell('C', 2));
+    ExpectSelectionToHold("100\t$3.00\t60\n");
+}
+
 TEST_F(Journey, APreferencesFileOfAnotherVersionIsReplacedSilently) {
     Bytes prefs(354);
     std::ranges::copy(std::string_view("Tarvenix GenPrefs File\n\0\2", 25), prefs.begin());

@@ -53,7 +53,7 @@ bool WaitUntil(const std::function<bool()>& condition) {
 struct Desktop::State {
     QTemporaryDir folder;
     QProcessEnvironment environment;
-    Child server, windowManager, program;
+    Child server, windowManager, program, secondCopy;
 
     void Start(Child& child, const CommandLine& command) const {
         QStringList words;
@@ -103,6 +103,10 @@ NativePath Desktop::Path(const std::string& name) const {
 
 void Desktop::StartProgram(const CommandLine& arguments) {
     state_->Start(state_->program, Joined({Path("tarvenix")}, arguments));
+}
+
+void Desktop::StartSecondCopy() {
+    state_->Start(state_->secondCopy, {Path("tarvenix")});
 }
 
 std::optional<int> Desktop::WaitForExit() {

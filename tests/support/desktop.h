@@ -32,6 +32,9 @@ public:
 
     void StartProgram(const CommandLine& arguments = {});
 
+    // What follows about the program is still about the first copy.
+    void StartSecondCopy();
+
     // The exit status; nothing when the program crashed or goes on running.
     std::optional<int> WaitForExit();
 

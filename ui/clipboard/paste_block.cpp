@@ -205,6 +205,7 @@ bool PasteBlock(SHEET* dest, const SheetBlock& block, Flags<PasteMode> mode) {
     if (paste.moveSrc && paste.moveSrc != paste.hwnd) {
         InvalidateWindow(paste.moveSrc, false);
         UpdateWindow(paste.moveSrc);
+        FixPageBreaks(paste.moveSrc);
     }
     return pasted;
 }

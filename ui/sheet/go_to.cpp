@@ -108,7 +108,7 @@ bool GoToCell(HWND hWnd) {
     SHEET* sheet = GetSheet(hWnd);
 
     // The undo step of a pending entry is made of the selection, so that must not move yet.
-    ECtoHCell(hWnd, sheet);
+    if (!ECtoHCell(hWnd, sheet)) return false;
     ScrollTo(hWnd, sheet, dialog.target);
     SetSeleCells(sheet, dialog.target);
     SetHotCell(hWnd, sheet, dialog.target.top, dialog.target.left);

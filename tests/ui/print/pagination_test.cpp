@@ -126,6 +126,15 @@ TEST_F(Paginating, PasteAndUndoMoveTheLastRow) {
     EXPECT_THAT(RowBreaks(), ElementsAre(0, 0));
 }
 
+TEST_F(Paginating, AMoveToAnotherWindowShortensItsSource) {
+    Enter("A6", "1");
+    const HWND source = hwndActive;
+    CommandOn("A6", kCmdCut);
+    Command(kCmdNew);
+    CommandOn("A1", kCmdPaste);
+    EXPECT_EQ(RowBands(GetSheet(source)).back().last, 0);
+}
+
 TEST_F(Paginating, ManualModeOnlyNotesAChangeUntilAutomaticIsChosen) {
     ChooseManualPagination();
     Enter("A3", "1");

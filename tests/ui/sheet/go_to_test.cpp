@@ -61,4 +61,12 @@ TEST_F(GoTo, APendingEntryIsCommittedWhereItCanBeUndone) {
     EXPECT_EQ(Entered("A1"), "3");
 }
 
+TEST_F(GoTo, TheSelectionStaysWithAnEntryThatCannotBeCommittedYet) {
+    TypeText("5");
+    const ScopedValue calculating(ActiveDocument().busy, true);
+    Jump("C9");
+    EXPECT_EQ(TakeBeeps(), 1);
+    EXPECT_EQ(ActiveSheet()->BRSele, At("A1"));
+}
+
 }  // namespace
