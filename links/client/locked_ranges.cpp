@@ -28,25 +28,28 @@ void ShowProgress(Progress& progress, const tagXRANGE& range, int row, int col) 
     progress.Step((row - range.r1) * width + col - range.c1, (range.r2 - range.r1 + 1) * width);
 }
 
+// The first range with this anchor, or null. Good until the list changes.
+tagXRANGE* FindLkRange(SHEET* sheet, int r1, int c1) {
+    for (tagXRANGE& listed : ArraySpan(sheet->XRangeP, sheet->nXRange)) {
+        if (listed.r1 == r1 && listed.c1 == c1) return &listed;
+    }
+    return nullptr;
+}
+
 // An anchor has one range: the one that a document stored gives way to the item's present shape.
 bool AddLkRange(SHEET* sheet, const tagXRANGE& range) {
-    for (tagXRANGE& listed : ArraySpan(sheet->XRangeP, sheet->nXRange)) {
-        if (listed.r1 != range.r1 || listed.c1 != range.c1) continue;
-        listed = range;
+    if (tagXRANGE* listed = FindLkRange(sheet, range.r1, range.c1)) {
+        *listed = range;
         return true;
     }
     return AppendToArray(sheet->XRangeP, sheet->nXRange, range, "AddLkRange \t SheetP->XRangeP");
 }
 
-// Takes the first range with this anchor off the list.
-std::optional<tagXRANGE> RemoveLkRange(SHEET* sheet, int r1, int c1) {
-    for (int i = 0; i < sheet->nXRange; ++i) {
-        const tagXRANGE range = sheet->XRangeP[i];
-        if (range.r1 != r1 || range.c1 != c1) continue;
-        RemoveFromArray(sheet->XRangeP, sheet->nXRange, i);
-        return range;
-    }
-    return std::nullopt;
+// Takes an entry off the list, and returns what it held.
+tagXRANGE RemoveLkRange(SHEET* sheet, const tagXRANGE* listed) {
+    const tagXRANGE range = *listed;
+    RemoveFromArray(sheet->XRangeP, sheet->nXRange, static_cast<int>(listed - sheet->XRangeP));
+    return range;
 }
 
 // Whatever the cell held goes, with its own link, range and precedents.
@@ -126,11 +129,12 @@ void ListStoredRanges(SHEET* sheet) {
 }
 
 void UnlockRange(HWND hwnd, SHEET* sheet, int r1, int c1) {
-    const std::optional<tagXRANGE> range = RemoveLkRange(sheet, r1, c1);
-    if (!range) return;
+    const tagXRANGE* listed = FindLkRange(sheet, r1, c1);
+    if (!listed) return;
+    const tagXRANGE range = RemoveLkRange(sheet, listed);
     Progress progress("XDel");
-    EmptyMembers(hwnd, sheet, *range, [&](const CELL* cell, int row, int col) {
-        ShowProgress(progress, *range, row, col);
+    EmptyMembers(hwnd, sheet, range, [&](const CELL* cell, int row, int col) {
+        ShowProgress(progress, range, row, col);
         CellChanged(hwnd, sheet, cell, row, col, true);
     });
 }

@@ -12,8 +12,11 @@ struct LinkSelection {
 };
 
 // These ask for a new name, or for a notation, and rewrite the formulas.
-void FixLinkName(HWND hDlg, const LinkSelection& selection);
-void ConvertLinkItems(HWND hDlg, const LinkSelection& selection);
+void FixLinkService(HWND hDlg, const LinkSelection& selection);
+void FixLinkTopic(HWND hDlg, const LinkSelection& selection);
+void FixLinkItem(HWND hDlg, const LinkSelection& selection);
+void CnvLinkTopic(HWND hDlg, const LinkSelection& selection);
+void CnvLinkItem(HWND hDlg, const LinkSelection& selection);
 
 // Shows whether a conversation or a link is connected, and lets the user change that.
 void ShowLinkStatus(HWND hDlg, const LinkSelection& selection);

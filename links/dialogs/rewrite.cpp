@@ -80,10 +80,15 @@ bool SimpleTextProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
         case WM_COMMAND:
             if (wParam == IDOK) AcceptName(hDlg, name);
             if (wParam == IDCANCEL) EndDialog(hDlg, IDCANCEL);
-            if (wParam == kLinkBrowseButton) BrowseForTopic(hDlg);
             return true;
         default: return false;
     }
+}
+
+bool FixLinksTopicProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COMMAND || wParam != kLinkBrowseButton) return SimpleTextProc(hDlg, message, wParam, lParam);
+    BrowseForTopic(hDlg);
+    return true;
 }
 
 bool LinkConvertProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
@@ -99,34 +104,41 @@ bool LinkConvertProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-void Rename(HWND hDlg, const LinkSelection& selection, const char* dialog, std::string name,
-            std::string tagFIXLINK::*part) {
-    if (RunDialog(dialog, hDlg, SimpleTextProc, name) != IDOK) return;
+void Rename(const LinkSelection& selection, std::string tagFIXLINK::*part, const std::string& name) {
     Rewrite(selection, [&](tagFIXLINK& names) {
         names.*part = name;
         return true;
     });
 }
 
-}  // namespace
-
-void FixLinkName(HWND hDlg, const LinkSelection& selection) {
-    if (selection.link) {
-        Rename(hDlg, selection, kLinkItemDialog, selection.link->item, &tagFIXLINK::newI);
-    } else if (selection.conversation) {
-        Rename(hDlg, selection, kLinkTopicDialog, selection.conversation->topic, &tagFIXLINK::newT);
-    } else {
-        Rename(hDlg, selection, kLinkServiceDialog, selection.service, &tagFIXLINK::newS);
-    }
+// False for an item that is no address in the notation that is to be left.
+bool ConvertItem(tagFIXLINK& names) {
+    const std::optional<std::string> converted = ConvertAddr(names.oldI, cnvRC);
+    if (converted) names.newI = *converted;
+    return converted.has_value();
 }
 
-void ConvertLinkItems(HWND hDlg, const LinkSelection& selection) {
-    if (DialogBoxParam(selection.link ? kConvertItemDialog : kConvertTopicDialog, hDlg, LinkConvertProc) !=
-        IDOK)
-        return;
-    Rewrite(selection, [](tagFIXLINK& names) {
-        const std::optional<std::string> converted = ConvertAddr(names.oldI, cnvRC);
-        if (converted) names.newI = *converted;
-        return converted.has_value();
-    });
+}  // namespace
+
+void FixLinkService(HWND hDlg, const LinkSelection& selection) {
+    std::string name = selection.service;
+    if (RunDialog(kLinkServiceDialog, hDlg, SimpleTextProc, name) == IDOK) Rename(selection, &tagFIXLINK::newS, name);
+}
+
+void FixLinkTopic(HWND hDlg, const LinkSelection& selection) {
+    std::string name = selection.conversation->topic;
+    if (RunDialog(kLinkTopicDialog, hDlg, FixLinksTopicProc, name) == IDOK) Rename(selection, &tagFIXLINK::newT, name);
+}
+
+void FixLinkItem(HWND hDlg, const LinkSelection& selection) {
+    std::string name = selection.link->item;
+    if (RunDialog(kLinkItemDialog, hDlg, SimpleTextProc, name) == IDOK) Rename(selection, &tagFIXLINK::newI, name);
+}
+
+void CnvLinkTopic(HWND hDlg, const LinkSelection& selection) {
+    if (DialogBoxParam(kConvertTopicDialog, hDlg, LinkConvertProc) == IDOK) Rewrite(selection, ConvertItem);
+}
+
+void CnvLinkItem(HWND hDlg, const LinkSelection& selection) {
+    if (DialogBoxParam(kConvertItemDialog, hDlg, LinkConvertProc) == IDOK) Rewrite(selection, ConvertItem);
 }

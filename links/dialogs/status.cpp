@@ -14,10 +14,8 @@ std::vector<LinkPtr> LinksOf(const LinkSelection& selection) {
     return selection.link ? std::vector{selection.link} : selection.conversation->hLinks;
 }
 
-std::string NameOf(const LinkSelection& selection) {
-    const std::string name =
-        "'" + selection.conversation->service + "' | '" + selection.conversation->topic + "'";
-    return selection.link ? name + " ! '" + selection.link->item + "'" : name;
+std::string NameOf(const XCNCT& conversation) {
+    return "'" + conversation.service + "' | '" + conversation.topic + "'";
 }
 
 const char* StateText(const LinkSelection& selection, bool anyOn, bool anyOff) {
@@ -32,7 +30,6 @@ void ShowState(HWND hDlg, const LinkSelection& selection) {
     const bool anyOff = !std::ranges::all_of(links, &XLINK::haveLink);
     const auto isShared = [](const LinkPtr& link) { return link->FeedsOthersThan(hwndActive); };
     const bool allowed = !selection.activeOnly || std::ranges::none_of(links, isShared);
-    SetDlgItemText(hDlg, kLinkStatusName, NameOf(selection));
     SetDlgItemText(hDlg, kLinkStatusState, StateText(selection, anyOn, anyOff));
     EnableDlgItem(hDlg, kLinkConnectButton, allowed && anyOff);
     EnableDlgItem(hDlg, kLinkDisconnectButton, allowed && anyOn);
@@ -48,18 +45,17 @@ void ConnectLinks(HWND hDlg, const LinkSelection& selection) {
     if (failed) MessageBox(hDlg, "External linkage connection failed.", "Error", MB_ICONHAND);
 }
 
-void DisconnectLinks(const LinkSelection& selection) {
-    for (const LinkPtr& link : LinksOf(selection)) StopLink(*selection.conversation, *link);
-    if (!selection.link) Disconnect(*selection.conversation);
+void DisconnectTopic(XCNCT& conversation) {
+    for (const LinkPtr& link : std::vector(conversation.hLinks)) StopLink(conversation, *link);
+    Disconnect(conversation);
 }
 
-bool StatLinkProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
-    const LinkSelection& selection = DialogState<const LinkSelection>(hDlg);
+// What the two dialogs do alike, after each has done its own share.
+bool OnStatusMessage(HWND hDlg, UINT message, WPARAM wParam, const LinkSelection& selection) {
     if (message == WM_INITDIALOG) ShowState(hDlg, selection);
     if (message != WM_COMMAND) return false;
     switch (wParam) {
         case kLinkConnectButton: ConnectLinks(hDlg, selection); break;
-        case kLinkDisconnectButton: DisconnectLinks(selection); break;
         case IDOK:
         case IDCANCEL: EndDialog(hDlg, wParam); return true;
     }
@@ -67,8 +63,27 @@ bool StatLinkProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     return true;
 }
 
+bool StatLinkTopicProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    const LinkSelection& selection = DialogState<const LinkSelection>(hDlg);
+    if (message == WM_INITDIALOG) SetDlgItemText(hDlg, kLinkStatusName, NameOf(*selection.conversation));
+    if (message == WM_COMMAND && wParam == kLinkDisconnectButton) DisconnectTopic(*selection.conversation);
+    return OnStatusMessage(hDlg, message, wParam, selection);
+}
+
+// Disconnecting an item leaves its conversation open.
+bool StatLinkItemProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    const LinkSelection& selection = DialogState<const LinkSelection>(hDlg);
+    if (message == WM_INITDIALOG)
+        SetDlgItemText(hDlg, kLinkStatusName, NameOf(*selection.conversation) + " ! '" + selection.link->item + "'");
+    if (message == WM_COMMAND && wParam == kLinkDisconnectButton) StopLink(*selection.conversation, *selection.link);
+    return OnStatusMessage(hDlg, message, wParam, selection);
+}
+
 }  // namespace
 
 void ShowLinkStatus(HWND hDlg, const LinkSelection& selection) {
-    RunDialog(selection.link ? kItemStatusDialog : kTopicStatusDialog, hDlg, StatLinkProc, selection);
+    if (selection.link)
+        RunDialog(kItemStatusDialog, hDlg, StatLinkItemProc, selection);
+    else
+        RunDialog(kTopicStatusDialog, hDlg, StatLinkTopicProc, selection);
 }

@@ -58,6 +58,16 @@ void RemoveServerLink(Owner& owner, const SRVLNK& loop) {
     if (owner.nSLk == 0) KillArray(owner.SLkH, owner.nSLk, kListTag);
 }
 
+// Both are false for a slot that holds no object.
+bool AddGrfServerLink(GRAPHIC* theGraph, const SRVLNK& loop) {
+    return theGraph && AddServerLink(*theGraph, loop);
+}
+
+bool RemoveGrfServerLink(GRAPHIC* theGraph, const SRVLNK& loop) {
+    if (theGraph) RemoveServerLink(*theGraph, loop);
+    return theGraph != nullptr;
+}
+
 bool CreateCells(SHEET* sheet, const RECT& cells) {
     // From the far corner, so that the grid grows only once.
     for (int row = cells.bottom; row >= cells.top; --row) {
@@ -105,10 +115,8 @@ bool LinkCell(const DdeTransaction& loop, bool Link, SHEET* sheet, const CellIte
 bool LinkGraphic(const DdeTransaction& loop, bool Link, SHEET* sheet, int gIndx) {
     GRAPHIC* graphic = GetGraphic(sheet, gIndx);
     const LoopEntry entry(loop);
-    if (!graphic || !entry.IsValid()) return false;
-    if (Link) return AddServerLink(*graphic, entry.Get());
-    RemoveServerLink(*graphic, entry.Get());
-    return true;
+    if (!entry.IsValid()) return false;
+    return Link ? AddGrfServerLink(graphic, entry.Get()) : RemoveGrfServerLink(graphic, entry.Get());
 }
 
 void PostAdvises(std::span<const SRVLNK> loops) {

@@ -17,13 +17,19 @@ std::string CellText(const CELL* cell) {
     return IsCellError(cell) ? "?" : Sprintf("%8g", cell->value);
 }
 
+// False when the record cannot be made.
+bool WriteRecord(ByteWriter& out, const CELL* cell, int row, int col) {
+    const std::optional<Bytes> block = cell ? CellToBlock(cell, row, col) : NullCellToBlock(row, col);
+    if (block) out.Put(*block);
+    return block.has_value();
+}
+
 // Calls visit(cell, row, col) for every position, row by row, until one answers false.
 template <typename Visitor>
 bool VisitPositions(const SHEET* sheet, const CellItem& item, Visitor visit) {
-    std::optional<Progress> progress;
-    if (item.isRange) progress.emplace("Blk");
+    Progress progress("Blk");
     for (int done = 0; done < item.Count(); ++done) {
-        if (progress) progress->Step(done, item.Count());
+        progress.Step(done, item.Count());
         const int row = item.cells.top + done / item.Cols(), col = item.cells.left + done % item.Cols();
         if (!visit(GetCellPointer(sheet, row, col), row, col)) return false;
     }
@@ -38,6 +44,10 @@ Bytes TextAnswer(std::string_view text) {
     return out.Release();
 }
 
+Bytes RequestCellText(const SHEET* sheet, COORD position) {
+    return TextAnswer(CellText(GetCellPointer(sheet, position.row, position.col)));
+}
+
 Bytes RequestRangeText(const SHEET* sheet, const CellItem& item) {
     std::string text;
     const bool fits = VisitPositions(sheet, item, [&](const CELL* cell, int row, int col) {
@@ -48,14 +58,20 @@ Bytes RequestRangeText(const SHEET* sheet, const CellItem& item) {
     return TextAnswer(fits ? text : "?");
 }
 
+DdeAnswer RequestCellData(const SHEET* sheet, COORD position) {
+    const auto [col, row] = position;
+    ByteWriter out;
+    WriteRangeHeader(out, {1, 1});
+    if (!WriteRecord(out, GetCellPointer(sheet, row, col), row, col)) return std::nullopt;
+    return out.Release();
+}
+
 DdeAnswer RequestRangeData(const SHEET* sheet, const CellItem& item) {
     if (item.Count() > kMaxServedCells) return std::nullopt;
     ByteWriter out;
     WriteRangeHeader(out, {item.Rows(), item.Cols()});
     const bool whole = VisitPositions(sheet, item, [&](const CELL* cell, int row, int col) {
-        const std::optional<Bytes> block = cell ? CellToBlock(cell, row, col) : NullCellToBlock(row, col);
-        if (block) out.Put(*block);
-        return block.has_value();
+        return WriteRecord(out, cell, row, col);
     });
     return whole ? DdeAnswer(out.Release()) : std::nullopt;
 }

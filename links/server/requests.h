@@ -8,10 +8,13 @@
 // The text and its NUL.
 Bytes TextAnswer(std::string_view text);
 
+Bytes RequestCellText(const SHEET* sheet, COORD position);
+
 // Tabs between the cells of a row, CR LF between rows. A text too long for one block is "?".
 Bytes RequestRangeText(const SHEET* sheet, const CellItem& item);
 
 // The shape, and then a "Tarvo_Cell" record for each position.
+DdeAnswer RequestCellData(const SHEET* sheet, COORD position);
 DdeAnswer RequestRangeData(const SHEET* sheet, const CellItem& item);
 
 // Only a fuzzy graph has a picture to give.

@@ -41,6 +41,12 @@ bool Poke(const DdeTransaction& transaction, HWND hwnd, const CellItem& item) {
     return stored;
 }
 
+DdeAnswer Request(UINT format, const SHEET* sheet, const CellItem& item) {
+    const COORD first{item.cells.left, item.cells.top};
+    if (format == CF_TEXT) return item.isRange ? RequestRangeText(sheet, item) : RequestCellText(sheet, first);
+    return item.isRange ? RequestRangeData(sheet, item) : RequestCellData(sheet, first);
+}
+
 DdeAnswer ServeCells(const DdeTransaction& transaction, HWND hwnd) {
     SHEET* sheet = GetSheet(hwnd);
     const std::optional<CellItem> item = FindCellItem(sheet, transaction.item);
@@ -49,9 +55,7 @@ DdeAnswer ServeCells(const DdeTransaction& transaction, HWND hwnd) {
         case XTYP_ADVSTART: return Acknowledge(LinkCell(transaction, true, sheet, *item));
         case XTYP_ADVSTOP: return Acknowledge(LinkCell(transaction, false, sheet, *item));
         case XTYP_POKE: return Acknowledge(Poke(transaction, hwnd, *item));
-        default:
-            return transaction.format == CF_TEXT ? RequestRangeText(sheet, *item)
-                                                 : RequestRangeData(sheet, *item);
+        default: return Request(transaction.format, sheet, *item);
     }
 }
 
@@ -67,10 +71,9 @@ DdeAnswer ServeGraphic(const DdeTransaction& transaction, HWND hwnd) {
     }
 }
 
-}  // namespace
-
-DdeAnswer ServerCallback(const DdeTransaction& transaction) {
-    if (EqualsNoCase(transaction.topic, kSystemTopic)) return AnswerSystemTopic(transaction);
+// With `System` the service answers for itself; without, the topic is taken for the path of a document.
+DdeAnswer DoCallback(const DdeTransaction& transaction, bool System) {
+    if (System) return AnswerSystemTopic(transaction);
     const HWND hwnd = FindDocument(transaction);
     if (!hwnd) return std::nullopt;
     if (transaction.type == XTYP_CONNECT) return Bytes();
@@ -80,9 +83,15 @@ DdeAnswer ServerCallback(const DdeTransaction& transaction) {
     return std::nullopt;
 }
 
+}  // namespace
+
+DdeAnswer ServerCallback(const DdeTransaction& transaction) {
+    return DoCallback(transaction, EqualsNoCase(transaction.topic, kSystemTopic));
+}
+
 bool InitServerDDE() {
     DdeSetBusyCheck(EngineBusy::Now);
-    DdeRegisterService(kOwnService, {ServerCallback, {kSystemTopic}, {CF_TEXT, CF_QKCell, CF_METAFILEPICT}});
+    DdeRegisterService(kOwnService, {ServerCallback, DoWildConnect(), {CF_TEXT, CF_QKCell, CF_METAFILEPICT}});
     return true;
 }
 

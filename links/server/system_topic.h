@@ -5,4 +5,7 @@
 
 constexpr const char* kSystemTopic = "System";
 
+// The topics that a client is offered when it names none. Documents are never among them.
+std::vector<std::string> DoWildConnect();
+
 DdeAnswer AnswerSystemTopic(const DdeTransaction& transaction);

@@ -95,7 +95,7 @@ private:
             service_->Transact(ClientOf(call), {.type = type,
                                                 .topic = arguments[kTopic].toString().toStdString(),
                                                 .item = FromBus(arguments.value(kItem).toString()),
-                                                .format = FindFormat(arguments.value(kFormat).toString()),
+                                                .format = GetFormat(arguments.value(kFormat).toString()),
                                                 .data = ViewOfBus(data),
                                                 .hurried = hurried});
         if (!answer) return false;
@@ -116,7 +116,7 @@ private:
     }
 
     // 0, which nothing is served in, for a name that the service does not know.
-    UINT FindFormat(const QString& name) const {
+    UINT GetFormat(const QString& name) const {
         for (const UINT format : service_->Description().formats) {
             if (EqualsNoCase(FormatName(format), FromBus(name))) return format;
         }
