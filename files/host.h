@@ -18,3 +18,7 @@ std::vector<tagXLSAVE> LoadXLinkSave(ByteReader in, BlockOffset where, int nLink
 // Lists the locked ranges of a sheet that is not evaluated after loading, from the marks of its cells.
 // Otherwise members could outlive their anchor, and each would then fill a range of its own.
 void ListStoredRanges(SHEET* sheet);
+
+// Hands the advise loops on the objects of a sheet that is being replaced to the objects in the same slots of
+// its successor, and posts them. A loop whose slot is empty there is dropped.
+void MoveGrfSLinks(SHEET* from, SHEET* to);

@@ -70,6 +70,7 @@ void Install(const LoadRequest& request, Document& document) {
     SheetWindow& window = request.window;
     SetNoUndo(request.hwnd);
     KillSheetLinks(request.hwnd, window.sheet);
+    MoveGrfSLinks(window.sheet, document.sheet);
     KillSheet(std::exchange(window.sheet, document.sheet));
 
     window.path = request.path;

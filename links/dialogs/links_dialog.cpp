@@ -23,9 +23,9 @@ constexpr struct {
     Level level;
     void (*action)(HWND, const LinkSelection&);
 } kButtons[] = {
-    {kLinksChangeService, kService, FixLinkService},   {kLinksChangeTopic, kTopic, FixLinkTopic},
-    {kLinksConvertTopic, kTopic, CnvLinkTopic}, {kLinksTopicStatus, kTopic, ShowLinkStatus},
-    {kLinksChangeItem, kItem, FixLinkItem},         {kLinksConvertItem, kItem, CnvLinkItem},
+    {kLinksChangeService, kService, FixLinkService}, {kLinksChangeTopic, kTopic, FixLinkTopic},
+    {kLinksConvertTopic, kTopic, CnvLinkTopic},      {kLinksTopicStatus, kTopic, ShowLinkStatus},
+    {kLinksChangeItem, kItem, FixLinkItem},          {kLinksConvertItem, kItem, CnvLinkItem},
     {kLinksItemStatus, kItem, ShowLinkStatus},
 };
 

@@ -86,7 +86,8 @@ bool SimpleTextProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
 }
 
 bool FixLinksTopicProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_COMMAND || wParam != kLinkBrowseButton) return SimpleTextProc(hDlg, message, wParam, lParam);
+    if (message != WM_COMMAND || wParam != kLinkBrowseButton)
+        return SimpleTextProc(hDlg, message, wParam, lParam);
     BrowseForTopic(hDlg);
     return true;
 }
@@ -122,17 +123,20 @@ bool ConvertItem(tagFIXLINK& names) {
 
 void FixLinkService(HWND hDlg, const LinkSelection& selection) {
     std::string name = selection.service;
-    if (RunDialog(kLinkServiceDialog, hDlg, SimpleTextProc, name) == IDOK) Rename(selection, &tagFIXLINK::newS, name);
+    if (RunDialog(kLinkServiceDialog, hDlg, SimpleTextProc, name) == IDOK)
+        Rename(selection, &tagFIXLINK::newS, name);
 }
 
 void FixLinkTopic(HWND hDlg, const LinkSelection& selection) {
     std::string name = selection.conversation->topic;
-    if (RunDialog(kLinkTopicDialog, hDlg, FixLinksTopicProc, name) == IDOK) Rename(selection, &tagFIXLINK::newT, name);
+    if (RunDialog(kLinkTopicDialog, hDlg, FixLinksTopicProc, name) == IDOK)
+        Rename(selection, &tagFIXLINK::newT, name);
 }
 
 void FixLinkItem(HWND hDlg, const LinkSelection& selection) {
     std::string name = selection.link->item;
-    if (RunDialog(kLinkItemDialog, hDlg, SimpleTextProc, name) == IDOK) Rename(selection, &tagFIXLINK::newI, name);
+    if (RunDialog(kLinkItemDialog, hDlg, SimpleTextProc, name) == IDOK)
+        Rename(selection, &tagFIXLINK::newI, name);
 }
 
 void CnvLinkTopic(HWND hDlg, const LinkSelection& selection) {

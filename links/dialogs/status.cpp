@@ -74,8 +74,10 @@ bool StatLinkTopicProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
 bool StatLinkItemProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     const LinkSelection& selection = DialogState<const LinkSelection>(hDlg);
     if (message == WM_INITDIALOG)
-        SetDlgItemText(hDlg, kLinkStatusName, NameOf(*selection.conversation) + " ! '" + selection.link->item + "'");
-    if (message == WM_COMMAND && wParam == kLinkDisconnectButton) StopLink(*selection.conversation, *selection.link);
+        SetDlgItemText(hDlg, kLinkStatusName,
+                       NameOf(*selection.conversation) + " ! '" + selection.link->item + "'");
+    if (message == WM_COMMAND && wParam == kLinkDisconnectButton)
+        StopLink(*selection.conversation, *selection.link);
     return OnStatusMessage(hDlg, message, wParam, selection);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/host.h"
 #include "engine/store.h"
+#include "files/host.h"
 #include "fuzzy/chk_array.h"
 
 namespace {
@@ -144,6 +145,17 @@ void RestoreSLinks(SHEET* sheet, std::vector<tagSLKHOLD> held) {
                 if (named) movedWithName.push_back(loop);
             }
             RemoveServerLink(list, loop);
+        }
+    }
+}
+
+void MoveGrfSLinks(SHEET* from, SHEET* to) {
+    for (int gIndx = 0; gIndx < from->nGrf; ++gIndx) {
+        GRAPHIC* old = GetGraphic(from, gIndx);
+        while (old && old->nSLk > 0) {
+            const SRVLNK loop = old->SLkH[0];
+            if (AddGrfServerLink(GetGraphic(to, gIndx), loop)) PostAdvises({&loop, 1});
+            RemoveGrfServerLink(old, loop);
         }
     }
 }

@@ -1,5 +1,5 @@
 // The advise loops that cells and objects carry, so that a change finds its followers. Posting and parking
-// them are declared in engine/host.h.
+// them are declared in engine/host.h, and moving those of objects in files/host.h.
 #pragma once
 
 #include "links/server/items.h"

@@ -70,9 +70,8 @@ DdeAnswer RequestRangeData(const SHEET* sheet, const CellItem& item) {
     if (item.Count() > kMaxServedCells) return std::nullopt;
     ByteWriter out;
     WriteRangeHeader(out, {item.Rows(), item.Cols()});
-    const bool whole = VisitPositions(sheet, item, [&](const CELL* cell, int row, int col) {
-        return WriteRecord(out, cell, row, col);
-    });
+    const bool whole = VisitPositions(
+        sheet, item, [&](const CELL* cell, int row, int col) { return WriteRecord(out, cell, row, col); });
     return whole ? DdeAnswer(out.Release()) : std::nullopt;
 }
 

@@ -43,7 +43,8 @@ bool Poke(const DdeTransaction& transaction, HWND hwnd, const CellItem& item) {
 
 DdeAnswer Request(UINT format, const SHEET* sheet, const CellItem& item) {
     const COORD first{item.cells.left, item.cells.top};
-    if (format == CF_TEXT) return item.isRange ? RequestRangeText(sheet, item) : RequestCellText(sheet, first);
+    if (format == CF_TEXT)
+        return item.isRange ? RequestRangeText(sheet, item) : RequestCellText(sheet, first);
     return item.isRange ? RequestRangeData(sheet, item) : RequestCellData(sheet, first);
 }
 

@@ -137,6 +137,11 @@ TEST_F(Server, RangeComesAsRecordsBeyondTheSizeOfOneBlock) {
     EXPECT_EQ(in.Remaining(), 597u * 155);
 }
 
+TEST_F(Server, CellComesAsARangeOfOne) {
+    EXPECT_EQ(Ask(XTYP_REQUEST, "B1", CF_QKCell).value(), Ask(XTYP_REQUEST, "B1:B1", CF_QKCell));
+    EXPECT_EQ(Ask(XTYP_REQUEST, "C9", CF_QKCell).value(), Ask(XTYP_REQUEST, "C9:C9", CF_QKCell));
+}
+
 TEST_F(Server, HugeRangesCostNothing) {
     EXPECT_EQ(Text("A1:FAN4096"), "?\0"s);
     EXPECT_FALSE(Ask(XTYP_REQUEST, "A1:FAN4096", CF_QKCell) || Ask(XTYP_ADVSTART, "A1:FAN4096"));
@@ -277,6 +282,24 @@ TEST_F(Server, FollowerHearsOfARevertAndOfWhatComesAfter) {
     EXPECT_THAT(TakeAdvises(), ElementsAre("A2=3"));
     Enter("A2", "9");
     EXPECT_THAT(TakeAdvises(), ElementsAre("A2=9"));
+}
+
+TEST_F(Server, GraphStaysFollowedThroughARevertIfTheFileHasIt) {
+    Select("A1");
+    Command(kCmdNewGraph);
+    Command(kCmdSave);
+    Select("A2");
+    Command(kCmdNewGraph);
+    Settle();
+    for (const char* item : {"graphic_0", "graphic_1"})
+        ASSERT_TRUE(Ask(XTYP_ADVSTART, item, CF_METAFILEPICT));
+    AnswerDialog(IDOK);
+    Command(kCmdRevert);
+    Settle();
+    EXPECT_THAT(TakeAdvises(), ElementsAre("graphic_0=data"));
+    Enter("A1", "9");
+    Settle();
+    EXPECT_THAT(TakeAdvises(), ElementsAre("graphic_0=data"));
 }
 
 }  // namespace
