@@ -23,8 +23,8 @@ class RowRuler : NonCopyable {
 public:
     RowRuler(HWND hwnd, const SHEET* sheet) : dc_(hwnd), sheet_(sheet) {}
 
-    int ScanRow(int row) {
-        if (row < 0 || row >= sheet_->Rows) return sheet_->StdRowHt;
+    // What the entry of `hRHt` should be, for a row of the grid.
+    int ScanRowHeight(int row) {
         if (sheet_->hRHt[row] >= 0) return sheet_->hRHt[row];
         int height = sheet_->StdRowHt;
         ForEachCell(sheet_, {0, row, kMaxCols - 1, row}, [&](const CELL* cell, int, int col) {
@@ -57,15 +57,11 @@ private:
 
 }  // namespace
 
-int ScanRowHeight(HWND hwnd, const SHEET* sheet, int row) {
-    return RowRuler(hwnd, sheet).ScanRow(row);
-}
-
 bool UpdateRowHeights(HWND hwnd, SHEET* sheet, int row1, int row2) {
     RowRuler ruler(hwnd, sheet);
     bool changed = false;
     for (int row = std::max(row1, 0); row <= std::min(row2, sheet->Rows - 1); ++row) {
-        const int height = ruler.ScanRow(row);
+        const int height = ruler.ScanRowHeight(row);
         changed |= std::exchange(sheet->hRHt[row], height) != height;
     }
     return changed;

@@ -5,30 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <optional>
 #include <vector>
 
 #include "fuzzy/fuz_result.h"
-#include "fuzzy/segment.h"
 
 namespace {
-
-// Where the lines through two segments meet.
-std::optional<MShipPt> LineCrossing(const Segment& a, const Segment& b) {
-    const auto pointOn = [](const Segment& line, double value) {
-        return MShipPt{line.from.MShip + (value - line.from.Value) * line.Slope(), value};
-    };
-    if (a.IsVertical() && b.IsVertical()) return std::nullopt;
-    if (a.IsVertical()) return pointOn(b, a.from.Value);
-    if (b.IsVertical()) return pointOn(a, b.from.Value);
-
-    // Wide numbers have small slopes, so below 1 the tolerance is relative.
-    const double p = a.Slope();
-    const double q = b.Slope();
-    const double tolerance = kFuzEpsilon * std::min(1.0, std::max(std::fabs(p), std::fabs(q)));
-    if (std::fabs(p - q) <= tolerance) return std::nullopt;
-    return pointOn(a, (p * a.from.Value - q * b.from.Value - a.from.MShip + b.from.MShip) / (p - q));
-}
 
 // The grades at one value: coming from the left, at the value itself, and leaving to the right.
 struct Edge {
@@ -96,7 +77,7 @@ struct Merge {
         if (!leader.Started() || !follower.Started()) return;
         const Segment a = leader.Current();
         const Segment b = follower.Current();
-        const auto crossing = LineCrossing(a, b);
+        const auto crossing = CrossOver(a, b);
         if (!crossing) return;
         R.Append({HoldWithin(crossing->MShip, std::max(a.LowGrade(), b.LowGrade()),
                              std::min(a.HighGrade(), b.HighGrade())),
@@ -255,13 +236,18 @@ FuzStatus FuzIntersect(const FuzNum* A, const FuzNum* B, FuzNum** pC) {
     return merge.R.Deliver(pC);
 }
 
-FuzStatus CrossOver(const FuzNum* A, int a, const FuzNum* B, int b, double* value, double* mship) {
-    if (!IsValidFuzNum(A) || !IsValidFuzNum(B)) return FuzStatus::Invalid;
-    if (a < 0 || a >= A->nPts - 1 || b < 0 || b >= B->nPts - 1 || !value || !mship)
-        return FuzStatus::BadArgument;
-    const auto crossing = LineCrossing(SegmentOf(A, a), SegmentOf(B, b));
-    if (!crossing) return FuzStatus::DivideByZero;
-    *value = crossing->Value;
-    *mship = crossing->MShip;
-    return FuzStatus::Ok;
+std::optional<MShipPt> CrossOver(const Segment& a, const Segment& b) {
+    const auto pointOn = [](const Segment& line, double value) {
+        return MShipPt{line.from.MShip + (value - line.from.Value) * line.Slope(), value};
+    };
+    if (a.IsVertical() && b.IsVertical()) return std::nullopt;
+    if (a.IsVertical()) return pointOn(b, a.from.Value);
+    if (b.IsVertical()) return pointOn(a, b.from.Value);
+
+    // Wide numbers have small slopes, so below 1 the tolerance is relative.
+    const double p = a.Slope();
+    const double q = b.Slope();
+    const double tolerance = kFuzEpsilon * std::min(1.0, std::max(std::fabs(p), std::fabs(q)));
+    if (std::fabs(p - q) <= tolerance) return std::nullopt;
+    return pointOn(a, (p * a.from.Value - q * b.from.Value - a.from.MShip + b.from.MShip) / (p - q));
 }

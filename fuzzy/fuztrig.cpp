@@ -46,7 +46,7 @@ bool IsMonotone(TrigFcn tFcn, double low, double high) {
 
 struct Wave {
     TrigFcn function;
-    double phase;
+    std::optional<double> (*fold)(double x1, double x2);
     const char* strg;
 };
 
@@ -63,8 +63,9 @@ bool SplitAtExtrema(const FuzNum* A, const Wave& wave, std::vector<FuzResult>& p
         pieces.back().Append({A->MV[j].MShip, TrigValue(wave.function, start)});
         if (j == A->nPts - 1 || start >= A->MV[j + 1].Value) continue;
 
-        std::optional<double> fold = NextExtremum(start, wave.phase);
-        for (; fold && *fold <= A->MV[j + 1].Value; fold = NextExtremum(*fold, wave.phase)) {
+        double from = start;
+        while (const std::optional<double> fold = wave.fold(from, A->MV[j + 1].Value)) {
+            from = *fold;
             const MShipPt top{MembVal(A, *fold), std::copysign(1.0, TrigValue(wave.function, *fold))};
             const MShipPt foot{0, top.Value};
             pieces.back().Append(top);
@@ -73,7 +74,8 @@ bool SplitAtExtrema(const FuzNum* A, const Wave& wave, std::vector<FuzResult>& p
             pieces.back().Append(foot);
             pieces.back().Append(top);
         }
-        if (!fold) return false;
+        // A wave that seems to have no further extremum lies too far out for them to be told apart.
+        if (!wave.fold(from, INFINITY)) return false;
     }
     return true;
 }
@@ -222,11 +224,11 @@ FuzStatus FuzRad(const FuzNum* A, FuzNum** pC) {
 }
 
 FuzStatus FuzSin(const FuzNum* A, FuzNum** pC) {
-    return ApplyWave(A, pC, {TrigFcn::Sin, kSinePhase, "FuzSin \t R[nR-1]->MV"});
+    return ApplyWave(A, pC, {TrigFcn::Sin, SinFold, "FuzSin \t R[nR-1]->MV"});
 }
 
 FuzStatus FuzCos(const FuzNum* A, FuzNum** pC) {
-    return ApplyWave(A, pC, {TrigFcn::Cos, kCosinePhase, "FuzCos \t R[nR-1]->MV"});
+    return ApplyWave(A, pC, {TrigFcn::Cos, CosFold, "FuzCos \t R[nR-1]->MV"});
 }
 
 std::optional<double> SinFold(double x1, double x2) {

@@ -19,8 +19,14 @@ void PushOperator(Evaluation& scan, Operator op) {
     if (!scan.failure) scan.OpTOR[scan.OpStk++] = op;
 }
 
-// Carries out the operators of one level, from the left, and closes the gaps that this leaves. After a
-// failure it only frees their operands.
+// Gives up the expression that began at a slot, and frees its operands.
+void FlushOpStk(Evaluation& scan, int StkSt) {
+    for (int slot = StkSt; slot <= scan.OpStk; ++slot) FreeOperand(scan.OpAND[slot]);
+    scan.OpStk = StkSt;
+}
+
+// Carries out the operators of one level, from the left, and closes the gaps that this leaves. Once one has
+// failed it only frees the operands of the others.
 void Reduce(Evaluation& scan, int StkSt, Precedence level) {
     int top = StkSt;
     for (int slot = StkSt; slot < scan.OpStk; ++slot) {
@@ -62,6 +68,10 @@ Ending ParseFormula(Evaluation& scan, OPND& result, bool rangeOk) {
     const int StkSt = scan.OpStk;
     const Ending ending = StackExpression(scan, rangeOk);
     if (ending == Ending::Unreadable) Fail(scan, EvalResult::SyntaxError);
+    if (scan.failure) {
+        FlushOpStk(scan, StkSt);
+        return ending;
+    }
 
     for (const Precedence level : {Precedence::Power, Precedence::Product, Precedence::Rest}) {
         Reduce(scan, StkSt, level);

@@ -57,6 +57,13 @@ std::optional<std::string_view> TakeItem(std::string_view& text) {
     return item;
 }
 
+// Within a text literal, two quotes stand for one.
+std::string NoDblQuote(std::string_view quoted) {
+    std::string text;
+    for (size_t at = 0; at < quoted.size(); at += quoted[at] == '"' ? 2 : 1) text += quoted[at];
+    return text;
+}
+
 }  // namespace
 
 void SkipSpace(std::string_view& text) {
@@ -128,13 +135,12 @@ std::optional<bool> IsLogical(std::string_view& text) {
 std::optional<std::string> IsString(std::string_view& text) {
     return AfterSpace(text, [](std::string_view& rest) -> std::optional<std::string> {
         if (!rest.starts_with('"')) return std::nullopt;
-        std::string contents;
         for (size_t at = 1; at < rest.size(); ++at) {
             if (rest[at] == '"' && CharAt(rest, ++at) != '"') {
+                const std::string_view quoted = rest.substr(1, at - 2);
                 rest.remove_prefix(at);
-                return contents;
+                return NoDblQuote(quoted);
             }
-            contents += rest[at];
         }
         return std::nullopt;
     });

@@ -41,33 +41,58 @@ void NewBrushSwatch(HWND hDlg, int frame, int id) {
     NewBshCtrl(hDlg, frame, id, kFillSolid);
 }
 
-struct SwatchColumn {
-    LineSwatchIds ids;
-    void (*create)(HWND hDlg, int frame, int id);
-};
-
-constexpr SwatchColumn kSwatchColumns[] = {
-    {kLinesLineColour, NewColourSwatch},   {kLinesPen, NewPenSwatch},
-    {kLinesFillColour, NewColourSwatch},   {kLinesFillBrush, NewBrushSwatch},
-    {kLinesRibbonColour, NewColourSwatch}, {kLinesRibbonBrush, NewBrushSwatch},
-};
-
-// What a column shows in all its slots, if they agree.
-template <typename Read>
+// What the controls of a column show in all its slots, if they agree when taken as a `Value`.
+template <typename Value, typename Read>
 std::optional<LRESULT> CommonValue(HWND hDlg, int slot0, Read read) {
     const LRESULT first = read(hDlg, slot0);
     for (int slot = 1; slot < kMaxGraphLines; ++slot) {
-        if (read(hDlg, slot0 + slot) != first) return std::nullopt;
+        if (static_cast<Value>(read(hDlg, slot0 + slot)) != static_cast<Value>(first)) return std::nullopt;
     }
     return first;
 }
 
+std::optional<LRESULT> ButtonsSame(HWND hDlg, int slot0) {
+    return CommonValue<int>(hDlg, slot0, IsDlgButtonChecked);
+}
+
+std::optional<LRESULT> ColCtrlsSame(HWND hDlg, int slot0) {
+    return CommonValue<COLORREF>(hDlg, slot0, GetSwatch);
+}
+
+// A pen is its style and its width together.
+std::optional<LRESULT> PenCtrlsSame(HWND hDlg, int slot0) {
+    return CommonValue<DWORD>(hDlg, slot0, GetSwatch);
+}
+
+std::optional<LRESULT> BshCtrlsSame(HWND hDlg, int slot0) {
+    return CommonValue<WORD>(hDlg, slot0, GetSwatch);
+}
+
+struct SwatchKind {
+    void (*create)(HWND hDlg, int frame, int id);
+    std::optional<LRESULT> (*same)(HWND hDlg, int slot0);
+};
+
+constexpr SwatchKind kColour{NewColourSwatch, ColCtrlsSame};
+constexpr SwatchKind kPen{NewPenSwatch, PenCtrlsSame};
+constexpr SwatchKind kBrush{NewBrushSwatch, BshCtrlsSame};
+
+struct SwatchColumn {
+    LineSwatchIds ids;
+    SwatchKind kind;
+};
+
+constexpr SwatchColumn kSwatchColumns[] = {
+    {kLinesLineColour, kColour},   {kLinesPen, kPen},
+    {kLinesFillColour, kColour},   {kLinesFillBrush, kBrush},
+    {kLinesRibbonColour, kColour}, {kLinesRibbonBrush, kBrush},
+};
+
 void RefreshAllLinesRow(HWND hDlg) {
     for (const auto& [ids, flag] : kBoxColumns)
-        CheckDlgButton(hDlg, ids.all,
-                       CommonValue(hDlg, ids.slot0, IsDlgButtonChecked).value_or(BST_INDETERMINATE));
-    for (const auto& [ids, create] : kSwatchColumns) {
-        const std::optional<LRESULT> value = CommonValue(hDlg, ids.slot0, GetSwatch);
+        CheckDlgButton(hDlg, ids.all, ButtonsSame(hDlg, ids.slot0).value_or(BST_INDETERMINATE));
+    for (const auto& [ids, kind] : kSwatchColumns) {
+        const std::optional<LRESULT> value = kind.same(hDlg, ids.slot0);
         SendDlgItemMessage(hDlg, ids.all, WM_COMMAND, value ? kSwatchSet : kSwatchMixed, value.value_or(0));
     }
 }
@@ -112,7 +137,7 @@ void ReadSlot(HWND hDlg, FZGRAPH& graph, int slot) {
 int HideAllLinesRow(HWND hDlg) {
     ShowDlgItem(hDlg, kLinesAllLabel, false);
     for (const auto& [ids, flag] : kBoxColumns) ShowDlgItem(hDlg, ids.all, false);
-    for (const auto& [ids, create] : kSwatchColumns) ShowDlgItem(hDlg, ids.all, false);
+    for (const auto& [ids, kind] : kSwatchColumns) ShowDlgItem(hDlg, ids.all, false);
     return DlgItemRect(hDlg, IDOK).top - DlgItemRect(hDlg, kLinesLineColour.all).top;
 }
 
@@ -120,7 +145,7 @@ int HideUnusedSlots(HWND hDlg, int nLines) {
     for (int slot = nLines; slot < kMaxGraphLines; ++slot) {
         ShowDlgItem(hDlg, kLinesSource0 + slot, false);
         for (const auto& [ids, flag] : kBoxColumns) ShowDlgItem(hDlg, ids.slot0 + slot, false);
-        for (const auto& [ids, create] : kSwatchColumns) ShowDlgItem(hDlg, ids.slot0 + slot, false);
+        for (const auto& [ids, kind] : kSwatchColumns) ShowDlgItem(hDlg, ids.slot0 + slot, false);
     }
     const auto top = [hDlg](int slot) { return DlgItemRect(hDlg, kLinesOutline.slot0 + slot).top; };
     return top(kMaxGraphLines - 1) - top(nLines - 1);
@@ -146,9 +171,10 @@ void Compact(HWND hDlg, const FZGRAPH& graph) {
 }
 
 void OnInit(HWND hDlg, const LinesEdit& edit) {
-    for (const auto& [ids, create] : kSwatchColumns) {
-        for (int slot = 0; slot < kMaxGraphLines; ++slot) create(hDlg, ids.frame0 + slot, ids.slot0 + slot);
-        create(hDlg, ids.allFrame, ids.all);
+    for (const auto& [ids, kind] : kSwatchColumns) {
+        for (int slot = 0; slot < kMaxGraphLines; ++slot)
+            kind.create(hDlg, ids.frame0 + slot, ids.slot0 + slot);
+        kind.create(hDlg, ids.allFrame, ids.all);
     }
     for (int slot = 0; slot < kMaxGraphLines; ++slot) ShowSlot(hDlg, edit.graph, slot);
     RefreshAllLinesRow(hDlg);
@@ -164,7 +190,7 @@ void OnStyleChange(HWND hDlg, int id) {
             if (id == ids.all)
                 CheckDlgButton(hDlg, ids.slot0 + slot, IsDlgButtonChecked(hDlg, id) != BST_CHECKED);
         }
-        for (const auto& [ids, create] : kSwatchColumns) {
+        for (const auto& [ids, kind] : kSwatchColumns) {
             if (id == ids.all) SetSwatch(hDlg, ids.slot0 + slot, GetSwatch(hDlg, id));
         }
     }

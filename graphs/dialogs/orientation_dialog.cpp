@@ -12,6 +12,7 @@ namespace {
 struct Orientation {
     ViewAngles shown;  // what the preview shows
     ApplyTarget target;
+    HWND Sample3DWnd{};  // the preview
 };
 
 // Only the scroll bars and the preview keep to a range; any number may be typed and confirmed.
@@ -47,7 +48,7 @@ ViewAngles& Shown(HWND hDlg) {
 }
 
 void RepaintPreview(HWND hDlg) {
-    const HWND preview = GetDlgItem(hDlg, kOrientPreview);
+    const HWND preview = DialogState<Orientation>(hDlg).Sample3DWnd;
     InvalidateWindow(preview, true);
     UpdateWindow(preview);
 }
@@ -61,7 +62,8 @@ void OnRightAngles(HWND hDlg) {
 void OnInit(HWND hDlg) {
     Orientation& state = DialogState<Orientation>(hDlg);
     EnableDlgItem(hDlg, kApplyNow, state.target.gApplWnd);
-    CreateOverFrame(hDlg, kOrientPreviewFrame, kOrientPreview, kSample3DClass, &state.shown);
+    state.Sample3DWnd =
+        CreateOverFrame(hDlg, kOrientPreviewFrame, kOrientPreview, kSample3DClass, &state.shown);
     for (const Slider& slider : kSliders) {
         const HWND bar = GetDlgItem(hDlg, slider.bar);
         SetScrollRange(bar, SB_CTL, slider.min, slider.max);

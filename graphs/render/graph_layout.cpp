@@ -102,13 +102,22 @@ void PlacePlot(const SHEET* sheet, const FZGRAPH& graph, GraphLayout& layout) {
     const int end = left + chart.XRange;
     layout.plot = {left, chart.YOff, std::clamp(ChartX(chart, limits.max), end - 1, end + 1),
                    BaseLine(chart)};
+}
 
+// Gives a placed plot its depth and its view, if it has them, and the frame round it all.
+void FramePlot(const FZGRAPH& graph, GraphLayout& layout) {
     if (graph.attr.Any(GraphAttr::ThreeD)) {
         layout.Depth = BoxDepth(graph);
         layout.view = Scale3D(PlotBox(layout));
         Setup3D(layout.view, GraphAngles(graph));
     }
     layout.rGraph = GraphFrame(layout, graph);
+}
+
+GraphLayout ScaleFzGTempl(const FZGRAPH& graph) {
+    GraphLayout layout{};
+    PlacePlot(nullptr, graph, layout);
+    return layout;
 }
 
 }  // namespace
@@ -130,12 +139,13 @@ GraphLayout ScaleFuzzyGraph(HDC hDC, const SHEET* sheet, FZGRAPH& graph) {
                                  GetGraphFont(sheet, graph.legendFont, graph.legendFAttr)}};
     MeasureTexts(hDC, graph, layout);
     PlacePlot(sheet, graph, layout);
+    FramePlot(graph, layout);
     return layout;
 }
 
-GraphLayout ScaleFzGTempl(const FZGRAPH& graph) {
-    GraphLayout layout{};
-    PlacePlot(nullptr, graph, layout);
+GraphLayout SizeFzGTempl(const FZGRAPH& graph) {
+    GraphLayout layout = ScaleFzGTempl(graph);
+    FramePlot(graph, layout);
     return layout;
 }
 

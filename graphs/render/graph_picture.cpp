@@ -63,7 +63,7 @@ HMETAFILE FzGTmplToMFile(const FZGRAPH& theTempl) {
     // It shares the template's lines. A gallery from elsewhere may have ticks or a legend switched on.
     FZGRAPH bare = theTempl;
     bare.attr = bare.attr & GraphAttr::ThreeD;
-    return RecordGraph(ScaleFzGTempl(bare), bare, nullptr);
+    return RecordGraph(SizeFzGTempl(bare), bare, nullptr);
 }
 
 Bytes GraphToMFBlock(HDC hDC, SHEET* sheet, int gIndx) {

@@ -66,7 +66,7 @@ TEST_F(CellFormatTest, OnlyAutomaticRowsFollowWrappedText) {
     for (const char* address : {"H1", "H2", "H3"})
         Enter(address, "several words that need more than one line");
     EXPECT_LT(sheet->hRHt[0], -2 * sheet->StdRowHt);
-    EXPECT_EQ(ScanRowHeight({}, sheet, 0), sheet->hRHt[0]);
+    EXPECT_FALSE(UpdateRowHeights({}, sheet, 0, 0));
     EXPECT_EQ(sheet->hRHt[1], 30);
     EXPECT_EQ(sheet->hRHt[2], 0);
     Enter("H1", "");

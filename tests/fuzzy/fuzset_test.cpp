@@ -62,13 +62,11 @@ TEST(FuzSet, IntersectionFollowsTheLowerCurve) {
 TEST(FuzSet, SegmentsCrossUnlessParallel) {
     const ScopedFuzNum A = Number(kTriangle);
     const ScopedFuzNum B = Number(Triangle(1, 2, 3));
-    double value = 0;
-    double grade = 0;
-    EXPECT_EQ(CrossOver(A.Get(), 1, B.Get(), 0, &value, &grade), FuzStatus::Ok);
-    EXPECT_EQ(CrossOver(A.Get(), 0, B.Get(), 0, &value, &grade), FuzStatus::DivideByZero);
-    EXPECT_EQ(CrossOver(A.Get(), 0, B.Get(), 2, &value, &grade), FuzStatus::BadArgument);
-    EXPECT_EQ(value, 1.5);
-    EXPECT_EQ(grade, 0.5);
+    const std::optional<MShipPt> crossing = CrossOver(SegmentOf(A.Get(), 1), SegmentOf(B.Get(), 0));
+    ASSERT_TRUE(crossing);
+    EXPECT_EQ(crossing->Value, 1.5);
+    EXPECT_EQ(crossing->MShip, 0.5);
+    EXPECT_FALSE(CrossOver(SegmentOf(A.Get(), 0), SegmentOf(B.Get(), 0)));
 }
 
 TEST(FuzShape, MovesAndScales) {

@@ -152,6 +152,12 @@ bool IsNearView(const SHEET* sheet, int row, int col) {
                         row, col);
 }
 
+// Puts back the highlight and the outline that lay over a repainted cell, to which the context is clipped.
+void FixCellSele(HWND hwnd, HDC hDC, const SHEET* sheet) {
+    RedrawDragOutline(hwnd, hDC);
+    FlipSele(hwnd, hDC, sheet);
+}
+
 // Keeps the labels, the objects and the cell's own grid lines from being painted over. False, with nothing
 // painted, for a cell without text.
 bool RepaintInPlace(HWND hwnd, SHEET* sheet, int row, int col, CELL* cell) {
@@ -163,8 +169,7 @@ bool RepaintInPlace(HWND hwnd, SHEET* sheet, int row, int col, CELL* cell) {
     IntersectClipRect(dc, InflateRect(GetCellRect(hwnd, sheet, row, col), -1, -1));
     SelectObject(dc, NulPn);
     if (!DrawCellText({hwnd, dc, sheet}, row, col, cell)) return false;
-    RedrawDragOutline(hwnd, dc);
-    FlipSele(hwnd, dc, sheet);
+    FixCellSele(hwnd, dc, sheet);
     return true;
 }
 

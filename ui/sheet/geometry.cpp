@@ -20,6 +20,22 @@ int ShareOf(int distance, bool whole, bool half) {
     return whole ? distance : half ? distance / 2 : 0;
 }
 
+struct PixelSpan {
+    int start, end;
+};
+
+// Whole columns take the window's full height.
+PixelSpan GetSeleRows(HWND hwnd, const SHEET* sheet, const SeleLimits& limits) {
+    const RECT area = limits.FullCols ? GetClientRect(hwnd) : RectToDisp(hwnd, sheet, limits.Cells());
+    return {area.top, area.bottom};
+}
+
+// Whole rows take its full width.
+PixelSpan GetSeleCols(HWND hwnd, const SHEET* sheet, const SeleLimits& limits) {
+    const RECT area = limits.FullRows ? GetClientRect(hwnd) : RectToDisp(hwnd, sheet, limits.Cells());
+    return {area.left, area.right};
+}
+
 }  // namespace
 
 int GetRowHt(const SHEET* sheet, int row) {
@@ -90,10 +106,9 @@ RECT AlignBound(RECT text, const RECT& area, UINT DTfmt) {
 std::optional<RECT> GetSeleRect(HWND hwnd, const SHEET* sheet) {
     const std::optional<SeleLimits> limits = GetSeleLimits(sheet);
     if (!limits) return std::nullopt;
-    const RECT client = GetClientRect(hwnd);
-    const RECT cells = RectToDisp(hwnd, sheet, limits->Cells());
-    const RECT &across = limits->FullRows ? client : cells, &down = limits->FullCols ? client : cells;
-    return RECT{across.left, down.top, across.right, down.bottom};
+    const auto [top, bottom] = GetSeleRows(hwnd, sheet, *limits);
+    const auto [left, right] = GetSeleCols(hwnd, sheet, *limits);
+    return RECT{left, top, right, bottom};
 }
 
 RECT GetGridRect(HWND hwnd, const SHEET* sheet) {
