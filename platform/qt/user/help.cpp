@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kContents = 0;
-constexpr QSize kViewerSize{720, 640};
-constexpr int kTextPixels = 14, kPageMargin = 16, kCellPadding = 4;
+constexpr QSize kViewerSize{900, 640};
+constexpr int kTextPixels = 14, kPageMargin = 16, kParagraphGap = 8, kCellPadding = 4;
 
 QPointer<QTextBrowser> browser;
 
@@ -33,7 +33,7 @@ void ShowTopic(int context) {
                        QTextDocument::MarkdownResource);
 }
 
-// Markdown as Qt reads it has cramped tables, and no room above its headings.
+// Markdown as Qt reads it has cramped tables, and no room above its headings and paragraphs.
 void Dress(QTextDocument& page) {
     QTextCursor edit(&page);
     edit.beginEditBlock();
@@ -43,12 +43,13 @@ void Dress(QTextDocument& page) {
         QTextTableFormat format = table->format();
         format.setBorderCollapse(true);
         format.setCellPadding(kCellPadding);
+        format.setTopMargin(kParagraphGap);
         table->setFormat(format);
     }
     for (QTextBlock block = page.begin().next(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        if (format.headingLevel() == 0) continue;
-        format.setTopMargin(kPageMargin);
+        if (QTextCursor(block).currentTable()) continue;
+        format.setTopMargin(format.headingLevel() > 0 ? kPageMargin : kParagraphGap);
         QTextCursor(block).setBlockFormat(format);
     }
     edit.endEditBlock();
