@@ -58,6 +58,14 @@ TEST_F(CommonDialogs, OnlyAFileThatExistsIsOpenedAndItsDirectoryBecomesCurrent) 
     EXPECT_EQ(AbsolutePath("old.FZS"), directory + "old.FZS");
 }
 
+TEST_F(CommonDialogs, APatternWithADirectoryStartsTheDialogThere) {
+    SetCurrentDirectory("/");
+    AnswerFileDialog("old.FZS");
+    const auto chosen = GetOpenFileName({.file = directory + "*.fzs"});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, directory + "old.FZS");
+}
+
 TEST_F(CommonDialogs, TheSameFontIsTheSameBytesWhereverTheDialogStarted) {
     for (const LOGFONT& initial : {LOGFONT{}, MakeLogFont("Helv", 10)}) {
         AnswerFontDialog(FontAnswer{"Liberation Serif", 12, true});

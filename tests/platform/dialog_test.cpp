@@ -1,5 +1,8 @@
 // Dialogs from templates: their life, their keyboard and their controls.
+#include <QApplication>
+
 #include "platform/controls.h"
+#include "platform/qt/user/window_record.h"
 #include "platform/resource.h"
 #include "platform/scroll_bar.h"
 #include "tests/platform/recording_window.h"
@@ -73,6 +76,14 @@ TEST_F(Dialog, EndsWithASignedResultAndGivesTheFocusBack) {
     EXPECT_EQ(Run(ClickCloseBox), kCancelled);
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(DialogBoxParam("NO SUCH", top, Procedure), kDialogFailed);
+}
+
+TEST_F(Dialog, IsActivatedInPlaceOfTheWindowThatItBlocks) {
+    Run([&](HWND dialog) {
+        platform::FindWindow(top)->widget->activateWindow();
+        PumpMessages();
+        EXPECT_EQ(QApplication::activeWindow(), platform::FindWindow(dialog)->widget.data());
+    });
 }
 
 TEST_F(Dialog, CanEndWhileItStarts) {

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/common_dialogs.h"
 #include "platform/message_box.h"
@@ -21,11 +23,33 @@ QString NameFilter(const FileFilter& filter) {
     return description + " (" + patterns.replace("*.*", "*") + ")";
 }
 
+bool IsPattern(const NativePath& file) {
+    return FileNameOf(file).find('*') != NativePath::npos;
+}
+
 QStringList NameFilters(const OPENFILENAME& request) {
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << NameFilter(filter);
-    if (filters.empty() && request.file.find('*') != NativePath::npos) filters << PathToQString(request.file);
+    if (filters.empty() && IsPattern(request.file)) filters << PathToQString(FileNameOf(request.file));
     return filters;
+}
+
+// In the current directory if there is no such one.
+void StartIn(QFileDialog& dialog, const NativePath& directory) {
+    const QDir start(PathToQString(directory));
+    dialog.setDirectory(start.exists() ? start.absolutePath() : QDir::currentPath());
+}
+
+// Qt's own column widths cut the sizes and dates short.
+void FitColumns(QFileDialog& dialog) {
+    constexpr int kNameColumn = 0;
+    constexpr QSize kDialogSize(760, 440);
+    const auto* details = dialog.findChild<QTreeView*>("treeView");
+    if (!details) return;
+    details->header()->setStretchLastSection(false);
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    dialog.resize(kDialogSize);
 }
 
 // Makes its own checks, since Qt's would open boxes that stop the program's queue.
@@ -38,11 +62,11 @@ public:
         setWindowTitle(request.title.empty() ? mode == AcceptOpen ? "Open" : "Save As"
                                              : ToQString(request.title));
         setDefaultSuffix(ToQString(request.defaultExtension));
-        setDirectory(QDir::current());
+        StartIn(*this, DirectoryOf(request.file));
         if (const QStringList filters = NameFilters(request); !filters.empty()) setNameFilters(filters);
-        if (!request.file.empty() && request.file.find('*') == NativePath::npos)
-            selectFile(PathToQString(request.file));
+        if (!request.file.empty() && !IsPattern(request.file)) selectFile(PathToQString(request.file));
         if (request.readOnlyBox) AddReadOnlyBox();
+        FitColumns(*this);
     }
 
     std::optional<ChosenFile> Run() {
@@ -95,8 +119,8 @@ std::optional<NativePath> ChooseDirectory(HWND owner, std::string_view title, co
     QFileDialog dialog(nullptr, ToQString(title));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
-    const QDir start(PathToQString(initial));
-    dialog.setDirectory(start.exists() ? start : QDir::current());
+    StartIn(dialog, initial);
+    FitColumns(dialog);
     if (RunQtDialog(dialog, owner) != QDialog::Accepted) return std::nullopt;
     return PathFromQString(dialog.selectedFiles().value(0));
 }

@@ -93,7 +93,8 @@ bool FilterWheel(QWidget& widget, HWND hwnd, QWheelEvent& event) {
 void FollowActivation(HWND hwnd) {
     const auto window = FindWindow(hwnd);
     if (!window || !window->widget->isActiveWindow()) return;
-    if (hwnd != ActiveTopLevel()) ActivateTopLevel(hwnd);
+    // Qt activates the frame when a document opens in it, even under a modal dialog.
+    if (hwnd != ActiveTopLevel()) ActivateTopLevel(IsWindowEnabled(hwnd) ? hwnd : ActiveTopLevel());
     // The user may be back from the desktop's settings.
     if (GetMenu(hwnd)) CheckDefaultPrinter(hwnd);
 }
