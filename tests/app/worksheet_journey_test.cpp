@@ -142,6 +142,9 @@ TEST_F(Journey, FormulasFormatsAndFuzzyNumbersReachASecondCopy) {
     desktop.Type("100\t$2.00\t=FzWidth(A1)*B1\n");
     desktop.Drag(Cell('A', 1), Cell('A', 2));
     desktop.Press({"alt+z", "f"});
+
+    // Input that comes in the instant in which a menu closes can go with it. A copy shows that it is over.
+    ExpectSelectionToHold("100\n\n");
     desktop.Drag(Cell('A', 1), Cell('C', 1));
     ExpectSelectionToHold("100\t$2.00\t40\n");
 
