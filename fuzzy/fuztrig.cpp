@@ -8,7 +8,7 @@
 
 #include "fuzzy/fuz_result.h"
 #include "fuzzy/fuzset.h"
-#include "fuzzy/fuzstats.h"
+#include "fuzzy/segment.h"
 
 namespace {
 
@@ -63,10 +63,13 @@ bool SplitAtExtrema(const FuzNum* A, const Wave& wave, std::vector<FuzResult>& p
         pieces.back().Append({A->MV[j].MShip, TrigValue(wave.function, start)});
         if (j == A->nPts - 1 || start >= A->MV[j + 1].Value) continue;
 
+        // An extremum at the foot of a vertical edge of A closes its piece with the grade that this segment
+        // reaches there. The grade above the jump belongs to the next piece, which holds the edge itself.
+        const Segment segment = SegmentOf(A, j);
         double from = start;
-        while (const std::optional<double> fold = wave.fold(from, A->MV[j + 1].Value)) {
+        while (const std::optional<double> fold = wave.fold(from, segment.to.Value)) {
             from = *fold;
-            const MShipPt top{MembVal(A, *fold), std::copysign(1.0, TrigValue(wave.function, *fold))};
+            const MShipPt top{segment.GradeAt(*fold), std::copysign(1.0, TrigValue(wave.function, *fold))};
             const MShipPt foot{0, top.Value};
             pieces.back().Append(top);
             pieces.back().Append(foot);

@@ -68,6 +68,37 @@ TEST(FuzTrig, UnitesThePiecesBetweenExtrema) {
     }
 }
 
+// A zero shoulder before an edge that rises at an extremum adds nothing but support of grade 0.
+TEST(FuzTrig, AnEdgeAtAnExtremumRisesInTheNextPiece) {
+    const double cos1 = std::cos(1), sin1 = std::sin(1), halfRoot = std::sqrt(0.5);
+    const struct {
+        const char* name;
+        UnaryOperation operation;
+        Points operand;
+        double value, grade, crisp;
+    } cases[] = {
+        {"cos",
+         FuzCos,
+         {{-3, 0}, {0, 0}, {0, 1}, {1, 0}},
+         0.9,
+         (0.9 - cos1) / (1 - cos1),
+         cos1 + halfRoot * (1 - cos1)},
+        {"sin",
+         FuzSin,
+         {{-3, 0}, {-Pi() / 2, 0}, {-Pi() / 2, 1}, {-1, 0}},
+         -0.5,
+         0,
+         -1 + (1 - halfRoot) * (1 - sin1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedFuzNum image;
+        ASSERT_EQ(c.operation(Number(c.operand).Get(), image.Place()), FuzStatus::Ok);
+        EXPECT_NEAR(MembVal(image.Get(), c.value), c.grade, 1e-12);
+        EXPECT_NEAR(Crisp(image.Get()), c.crisp, 1e-12);
+    }
+}
+
 TEST(FuzTrig, AnExtremumLiesStrictlyAboveTheStart) {
     EXPECT_EQ(CosFold(0, 4), Pi());
     EXPECT_EQ(SinFold(-2, -Pi() / 2), -Pi() / 2);
