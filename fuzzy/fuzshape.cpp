@@ -63,8 +63,10 @@ FuzStatus FuzSetWidth(const FuzNum* A, double width, FuzNum** pC) {
                              pC, kTag);
     }
     if (!std::isfinite(oldWidth)) return FuzStatus::Domain;
+    // The share of the old width comes first: no point lies farther than that from the centre, so nothing
+    // overflows on the way to a result that fits.
     return MapPoints(A, pC, kTag, [&](MShipPt& point) {
-        point.Value = center + (point.Value - center) * width / oldWidth;
+        point.Value = center + (point.Value - center) / oldWidth * width;
     });
 }
 
@@ -89,11 +91,14 @@ FuzStatus FuzToCrisp(const FuzNum* A, double target, double percent, FuzNum** pC
     if (!IsValidFuzNum(A)) return FuzStatus::Invalid;
     if (!(percent >= 0 && percent <= kWholePercent)) return FuzStatus::BadArgument;
     if (SupportWidth(A) < kFuzEpsilon) return FuzMov(A, pC);
-    const double width = (kWholePercent - percent) * SupportWidth(A) / kWholePercent;
+    const double share = percent / kWholePercent;
     const double center = Crisp(A);
     ScopedFuzNum narrowed;
-    if (const FuzStatus status = FuzSetWidth(A, width, narrowed.Place()); Failed(status)) return status;
-    return FuzSetCenter(narrowed.Get(), center + percent * (target - center) / kWholePercent, pC);
+    if (const FuzStatus status = FuzSetWidth(A, SupportWidth(A) * (1 - share), narrowed.Place());
+        Failed(status)) {
+        return status;
+    }
+    return FuzSetCenter(narrowed.Get(), std::lerp(center, target, share), pC);
 }
 
 FuzStatus FuzClipPos(const FuzNum* A, FuzNum** pC, bool Safe) {

@@ -11,10 +11,6 @@ namespace {
 constexpr int kFewestResampledPoints = 3;
 constexpr int kMostResampledPoints = 1024;
 
-bool IsWidthArg(const OPND& arg) {
-    return IsCrispArg(arg) && arg.value >= 0;
-}
-
 bool IsPointCountArg(const OPND& arg) {
     return IsCrispArg(arg) && arg.value >= kFewestResampledPoints && arg.value <= kMostResampledPoints;
 }
@@ -37,7 +33,7 @@ EvalResult FcnFzSetCent(FunctionCall& call) {
 }
 
 EvalResult FcnFzSetWidth(FunctionCall& call) {
-    return Reshape(call, IsWidthArg, FuzSetWidth);
+    return Reshape(call, IsCrispArg, FuzSetWidth);
 }
 
 EvalResult FcnFzSetMaxB(FunctionCall& call) {

@@ -71,16 +71,19 @@ TEST(FuzSet, SegmentsCrossUnlessParallel) {
 
 TEST(FuzShape, MovesAndScales) {
     const Points flat{{0, 0}, {1, 0}, {2, 0}};
+    const Points huge = Triangle(0, 1e160, 2e160);  // their products overflow
     CheckExamples({
         {"centre", With(FuzSetCenter, 5), kTriangle, Triangle(4, 5, 6)},
         {"width", With(FuzSetWidth, 4), kTriangle, Triangle(-1, 1, 3)},
         {"negative width of a crisp number", With(FuzSetWidth, -2), CrispForm(5), Triangle(4, 5, 6)},
+        {"huge values", With(FuzSetWidth, 1e160), huge, Triangle(0.5e160, 1e160, 1.5e160)},
         {"scale", With(FuzSetScale, 0.5), kTriangle, {{0, 0}, {1, 0.5}, {2, 0}}},
         {"scale without grades", With(FuzSetScale, 0.5), flat, flat},
         {"scale above 1", With(FuzSetScale, 2), kTriangle, {}, FuzStatus::BadArgument},
         {"half way", Toward(11, 50), kTriangle, Triangle(5.5, 6, 6.5)},
         {"all the way", Toward(11, 100), kTriangle, CrispForm(11)},
         {"crisp already", Toward(11, 50), CrispForm(5), CrispForm(5)},
+        {"half way with huge values", Toward(4e160, 50), huge, Triangle(2e160, 2.5e160, 3e160)},
         {"too far", Toward(11, 150), kTriangle, {}, FuzStatus::BadArgument},
     });
 }

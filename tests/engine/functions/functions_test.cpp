@@ -31,7 +31,8 @@ protected:
     }
 
     static void ExpectNear(double actual, double expected) {
-        EXPECT_NEAR(actual, expected, 1e-9 + 5e-6 * std::min(std::abs(expected), 2000.0));
+        EXPECT_NEAR(actual, expected,
+                    1e-9 + 5e-6 * std::min(std::abs(expected), 2000.0) + 1e-12 * std::abs(expected));
     }
 
     static void ExpectValues(std::initializer_list<ValueCase> cases) {
@@ -88,6 +89,9 @@ TEST_F(Functions, MakeAndReshapeFuzzyNumbers) {
         {"exp(ln(T(1,2,5)))", Triangle(1, 2, 5)},
         {"abs(T(-2,-1,0))", Triangle(0, 1, 2)},
         {"acos(T(0,0.5,1))", Triangle(0, 1.0471976, 1.5707963)},
+        {"FzSetWidth(T(0,1,2),-2)", Triangle(0, 1, 2)},
+        {"FzSetWidth(T(0,1e160,2e160),1e160)", Triangle(0.5e160, 1e160, 1.5e160)},
+        {"FzToCrisp(T(0,1e160,2e160),0,0.5)", Triangle(0, 0.5e160, 1e160)},
     });
     ExpectValues({{"FzArea(T(0,1,2),,1.5)", 0.875}, {"FzPtValue(T(4,5,6),1.9)", 4}, {"pow(-8,3)", -512}});
 }
@@ -112,7 +116,6 @@ TEST_F(Functions, RefuseWrongArguments) {
                         "FzConvert(T(1,2,3),1025)",
                         "FzPos(T(1,2,3),2)",
                         "FzToCrisp(T(1,2,3),0,1.5)",
-                        "FzSetWidth(T(1,2,3),-1)",
                         "asin(1.0001)",
                         "atanh(1)",
                         "sqrt(-1)",
