@@ -1,4 +1,5 @@
 // The worksheet functions that make serial day numbers and take them apart.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -46,9 +47,9 @@ std::optional<int> YearOffset(const OPND& year) {
     return inRange ? std::optional(offset) : std::nullopt;
 }
 
-// The whole years that a month outside 1 to 12 reaches into.
+// The whole years that a month after December reaches into. Months before January count as January.
 double YearsCarried(double month) {
-    return std::floor((month - 1) / kMonthsPerYear);
+    return std::max(std::floor((month - 1) / kMonthsPerYear), 0.0);
 }
 
 double StartOfMonth(double year, double month) {
@@ -97,8 +98,7 @@ EvalResult FcnDate(FunctionCall& call) {
     if (!TakesThreeNumbers(call)) return EvalResult::Refused;
     const OPND &year = call.args[0], &month = call.args[1], &day = call.args[2];
     const std::optional<int> offset = YearOffset(year);
-    if (!offset || !(LowLimit(month) >= -kFarthestMonth && HighLimit(month) <= kFarthestMonth) ||
-        LowLimit(year) + *offset + YearsCarried(LowLimit(month)) < 0) {
+    if (!offset || !(LowLimit(month) >= -kFarthestMonth && HighLimit(month) <= kFarthestMonth)) {
         return EvalResult::Refused;
     }
     if (AreThreeCrisp(call)) {
@@ -120,9 +120,8 @@ EvalResult FcnDTValue(FunctionCall& call) {
     const std::optional<TypedTime> typed = prstime(TextOf(call.args[0].TxH));
     if (!typed) return EvalResult::Refused;
     if (call.variant == kTimeOfText) return GiveNumber(call, typed->hasTime ? TimeOfDay(typed->time) : 0);
-    if (!typed->hasDate) return GiveNumber(call, 0);
-    if (typed->time.yr < 0 || typed->time.yr > kYearSpan) return EvalResult::Refused;
-    return GiveNumber(call, StartOfDay(typed->time));
+    // A date outside the serial range keeps its value, which shows as a date that cannot be.
+    return GiveNumber(call, typed->hasDate ? StartOfDay(typed->time) : 0);
 }
 
 // A fuzzy serial keeps its shape, centred on the field's value and measured in the field's unit.

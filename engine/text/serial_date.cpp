@@ -97,12 +97,14 @@ double YrToSer(double Yr) {
     return 1 + whole * kDaysPerYear + std::ceil(whole / kLeapCycle) + (Yr - whole) * length;
 }
 
+// A month before January counts as its start, fraction and all: one just before it must not come out
+// later in the year than January itself.
 double MoToSer(int Yr, double Mo) {
     if (!std::isfinite(Mo)) return Mo;
+    if (Mo < 0) return 0;
     const double whole = std::floor(Mo);
-    const double months = std::max(whole, 0.0);
-    const int month = static_cast<int>(std::fmod(months, kMonthsPerYear));
-    double days = std::floor(months / kMonthsPerYear) * YearLength(Yr);
+    const int month = static_cast<int>(std::fmod(whole, kMonthsPerYear));
+    double days = std::floor(whole / kMonthsPerYear) * YearLength(Yr);
     for (int earlier = 0; earlier < month; ++earlier) days += MonthLength(Yr, earlier);
     return days + (Mo - whole) * MonthLength(Yr, month);
 }

@@ -165,22 +165,26 @@ TEST_F(Functions, DatesCarryMonthsIntoYears) {
                   {"date(2078,12,31)", 65380},
                   {"date(95,15,1)", 35125},
                   {"date(96,15,1)", 35490},
-                  {"date(95,0,1)", 34669},
+                  {"date(95,0,1)", 34700},
+                  {"date(95,-1,1)", 34700},
+                  {"date(1900,0,1)", 1},
                   {"date(95.5,1,1)", 34882.5},
                   {"datevalue(\"2/29/1960\")", 21975},
                   {"datevalue(\"6 pm\")", 0},
+                  {"datevalue(\"1/1/2079\")", 65381},
                   {"timevalue(\"1/15/95\")", 0},
                   {"weekday(0)", 7},
                   {"hour(time(17,0,0)-time(9,0,0))", 8},
                   {"weekday(T(34700,34714,34728))", 1}});
     ExpectShapes({{"date(95,1,T(14,15,16))", Triangle(34713, 34714, 34715)},
-                  {"date(95,T(0.9,1,1.1),1)", Triangle(34696.9, 34700, 34703.1)},
+                  {"date(95,T(0.9,1,1.1),1)", Triangle(34700, 34700, 34703.1)},
                   {"date(T(4,5,6),1,1)", Triangle(37987, 38353, 38718)},
                   {"time(T(6,12,18),0,0)", Triangle(0.25, 0.5, 0.75)},
                   {"hour(T(34714.25,34714.5,34714.75))", Triangle(6, 12, 18)},
                   {"month(T(34700,34714,34728))", Triangle(1 - 14 / 31.0, 1, 1 + 14 / 31.0)}});
-    ExpectWord("!FCN", {"date(2079,1,1)", "date(1899,12,31)", "date(1900,0,1)", "date(95,1e15,1)",
-                        "datevalue(\"7/4/1776\")", "datevalue(1)", "year(65381)", "today(1)"});
+    ExpectWord("!FCN", {"date(2079,1,1)", "date(1899,12,31)", "date(95,1e15,1)", "datevalue(1)",
+                        "year(65381)", "today(1)"});
+    ExpectWord("!DATE", {"datevalue(\"1/1/2079\")", "datevalue(\"7/4/1776\")"});
 }
 
 TEST_F(Functions, NowAndTodayReadTheClock) {

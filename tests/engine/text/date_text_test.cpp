@@ -54,7 +54,7 @@ TEST(SerialDateTest, CarriesAndClamps) {
     EXPECT_EQ(BDToSerialTime({179, 0, 1}).value, 65380.999995);
     EXPECT_EQ(YrToSer(0.5), 184);
     EXPECT_EQ(MoToSer(96, 1.5), 45.5);
-    EXPECT_EQ(MoToSer(95, -2.5), 15.5);
+    EXPECT_EQ(MoToSer(95, -0.1), 0);
     EXPECT_GT(MoToSer(95, 1e15), 3e16);
 }
 
