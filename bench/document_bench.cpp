@@ -1,10 +1,12 @@
-// Saving and reading a document of 100,000 cells, without the recalculation and the wait for the disk.
+// Saving and reading a document of 100,000 cells: in memory, without the recalculation and the wait for the
+// disk, and the whole save to the disk.
 #include <benchmark/benchmark.h>
 
 #include "bench/filled_sheet.h"
 #include "engine/store.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "ui/host.h"
 
 namespace {
 
@@ -20,6 +22,18 @@ void WriteDocument(benchmark::State& state) {
     StopTestProgram();
 }
 BENCHMARK(WriteDocument)->Unit(benchmark::kMillisecond);
+
+// Until the file is on the disk under its name, and held again by its window.
+void SaveDocument(benchmark::State& state) {
+    StartTestProgram();
+    FillActiveSheet(4000, 25, false);
+    ActiveDocument().path = ProgramPath("large.fzs");
+    for (auto _ : state) {
+        if (!SaveFile(hwndActive)) state.SkipWithError("unsaved");
+    }
+    StopTestProgram();
+}
+BENCHMARK(SaveDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ReadDocument(benchmark::State& state) {
     StartTestProgram();

@@ -1,4 +1,5 @@
-// Saving a document. The old file waits under a backup name until the new one is whole on the disk.
+// Saving a document. The new file is written beside the old one and takes its name once it is whole on the
+// disk, so that the name holds one of the two, whole, at every moment.
 #include "engine/busy.h"
 #include "engine/recalc.h"
 #include "files/document_writer.h"
@@ -22,31 +23,25 @@ int ComplaintAboutOpening(FileError error) {
     return error == FileError::Other ? kStrCantCreate : kStrAccessViolation;
 }
 
-// A backup that is already there may be all that is left of some document.
-NativePath UnusedBackupName(const NativePath& document) {
-    const NativePath stem = DirectoryOf(document) + "TARVOTMP";
-    NativePath name = stem + ".SAV";
-    for (int number = 1; FileExists(name); ++number) name = stem + std::to_string(number) + ".SAV";
-    return name;
+// Leaves the old file, or none, under the document's name when it fails.
+Complaint WriteBeside(const NativePath& path, const OpenedFile& fresh, ByteView image) {
+    if (!fresh.handle) return ComplaintAboutOpening(fresh.nErrCode);
+    return CommitTemporaryFor(path, fresh.handle, image) ? std::nullopt : Complaint(kStrCantWrite);
 }
 
-// Leaves no file behind when it fails.
-Complaint WriteNewFile(const NativePath& path, ByteView image, std::optional<unsigned> permissions) {
-    const OpenedFile file = OpenFile(path, OF_CREATE | OF_READWRITE | OF_SHARE_DENY_WRITE);
-    if (!file.handle) return ComplaintAboutOpening(file.nErrCode);
-    if (permissions) SetFilePermissions(path, *permissions);
-    const bool written = WriteWholeFile(file.handle, image);
-    if (CloseFile(file.handle) && written) return std::nullopt;
-    DeleteFile(path);
-    return kStrCantWrite;
-}
-
-// For a file that cannot be renamed. Its old bytes are held in memory, and go back after a failure.
-Complaint Overwrite(HFILE file, ByteView image) {
+// For a folder that takes no new file, where the document must be written over. Its old bytes wait in a
+// copy on the disk until the new ones are there too; after a failure they are written back, and the copy
+// stays where the README says.
+Complaint Overwrite(const NativePath& path, HFILE file, ByteView image) {
     const std::optional<Bytes> old = ReadWholeFile(file);
-    if (old && WriteWholeFile(file, image)) return std::nullopt;
-    if (old) WriteWholeFile(file, *old);
-    return kStrCantWrite;
+    const NativePath copy = UnusedKeptCopyPath(FileNameOf(path));
+    if (!old || !CreateDurableFile(copy, *old)) return kStrCantWrite;
+    if (!WriteWholeFile(file, image)) {
+        WriteWholeFile(file, *old);
+        return kStrCantWrite;
+    }
+    DeleteFile(copy);
+    return std::nullopt;
 }
 
 Complaint ReplaceDocument(const NativePath& path, ByteView image) {
@@ -55,11 +50,9 @@ Complaint ReplaceDocument(const NativePath& path, ByteView image) {
     if (!old.handle) return ComplaintAboutOpening(old.nErrCode);
     const ScopeExit close([&old] { CloseFile(old.handle); });
 
-    const NativePath backup = UnusedBackupName(path);
-    if (!RenameFile(path, backup)) return Overwrite(old.handle, image);
-    const Complaint complaint = WriteNewFile(path, image, GetFilePermissions(backup));
-    complaint ? RenameFile(backup, path) : DeleteFile(backup);
-    return complaint;
+    const OpenedFile fresh = CreateTemporaryFor(path);
+    if (!fresh.handle && fresh.nErrCode == FileError::AccessDenied) return Overwrite(path, old.handle, image);
+    return WriteBeside(path, fresh, image);
 }
 
 // After a failure the window holds the file that it had before.
@@ -68,7 +61,7 @@ Complaint StoreImage(SheetWindow& window, ByteView image) {
     const bool wasHeld = window.file;
     ReleaseFile(window);
     const Complaint complaint =
-        FileExists(path) ? ReplaceDocument(path, image) : WriteNewFile(path, image, {});
+        FileExists(path) ? ReplaceDocument(path, image) : WriteBeside(path, CreateTemporaryFor(path), image);
     if (complaint && wasHeld) HoldFile(window, window.held);
     return complaint;
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr off_t kLargestFile = INT32_MAX;  // as far as the offsets inside our files reach
+constexpr std::string_view kTemporarySuffix = ".tarvenix-save";
 
 std::function<bool(FileStep)> faultHook;
 
@@ -39,14 +40,15 @@ OpenedFile Refused(FileError error) {
     return {.nErrCode = error};
 }
 
+FileError ErrorOf(int error) {
+    return error == EACCES || error == EPERM || error == EROFS ? FileError::AccessDenied : FileError::Other;
+}
+
 OpenedFile Open(const NativePath& path, int flags, bool locked) {
     if (Fails(FileStep::Open)) return Refused(FileError::Other);
     // Without O_NONBLOCK, opening a pipe would wait for its other end.
     const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFileMode);
-    if (descriptor < 0) {
-        const bool denied = errno == EACCES || errno == EPERM || errno == EROFS;
-        return Refused(denied ? FileError::AccessDenied : FileError::Other);
-    }
+    if (descriptor < 0) return Refused(ErrorOf(errno));
     ScopeExit giveUp([=] { close(descriptor); });
 
     struct stat status;
@@ -77,7 +79,7 @@ bool TransferAll(size_t size, auto transfer) {
 void SyncDirectoryOf(const NativePath& path) {
     const int directory = open(DirectoryOf(AbsolutePath(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0) return;
-    fsync(directory);
+    if (!Fails(FileStep::Sync)) fsync(directory);
     close(directory);
 }
 
@@ -87,11 +89,17 @@ bool MayBeReplaced(const NativePath& path) {
     return file && CloseFile(file);
 }
 
-NativePath UnusedNameBeside(const NativePath& path) {
-    const NativePath stem = DirectoryOf(path) + ".tarvenix-" + std::to_string(getpid()) + "-";
-    int number = 0;
-    while (FileExists(stem + std::to_string(number))) ++number;
-    return stem + std::to_string(number);
+// A temporary file that nobody holds was left by a crash, and goes; one that is held is another save's.
+FileError ClearLeftover(const NativePath& temporary) {
+    const int descriptor = open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0 && errno == ENOENT) return FileError::None;
+    const ScopeExit closing([=] {
+        if (descriptor >= 0) close(descriptor);
+    });
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return FileError::InUse;
+    if (Fails(FileStep::Delete)) return FileError::Other;
+    return unlink(temporary.c_str()) == 0 || errno == ENOENT ? FileError::None : ErrorOf(errno);
 }
 
 }  // namespace
@@ -145,17 +153,46 @@ bool WriteWholeFile(HFILE file, ByteView bytes) {
     return !Fails(FileStep::Sync) && fsync(descriptor) == 0;
 }
 
-bool ReplaceFile(const NativePath& path, ByteView bytes) {
-    const NativePath target = CanonicalPath(path), temporary = UnusedNameBeside(target);
-    if (!MayBeReplaced(target)) return false;
-    const HFILE file = Open(temporary, O_RDWR | O_CREAT | O_EXCL, false).handle;
-    if (!file) return false;
+NativePath TemporaryNameFor(const NativePath& path) {
+    return DirectoryOf(path) + "." + FileNameOf(path) + NativePath(kTemporarySuffix);
+}
 
-    if (const auto permissions = GetFilePermissions(target)) SetFilePermissions(temporary, *permissions);
+OpenedFile CreateTemporaryFor(const NativePath& path) {
+    const NativePath temporary = TemporaryNameFor(path);
+    if (const FileError error = ClearLeftover(temporary); error != FileError::None) return Refused(error);
+    if (Fails(FileStep::Create)) return Refused(FileError::AccessDenied);
+    return Open(temporary, O_RDWR | O_CREAT | O_EXCL, true);
+}
+
+bool CommitTemporaryFor(const NativePath& path, HFILE file, ByteView bytes) {
+    const NativePath temporary = TemporaryNameFor(path);
+    if (const auto permissions = GetFilePermissions(path)) SetFilePermissions(temporary, *permissions);
     const bool written = WriteWholeFile(file, bytes);
-    if (CloseFile(file) && written && RenameFile(temporary, target)) return true;
+    if (CloseFile(file) && written && RenameFile(temporary, path)) return true;
     DeleteFile(temporary);
     return false;
+}
+
+bool ReplaceFile(const NativePath& path, ByteView bytes) {
+    const NativePath target = CanonicalPath(path);
+    if (!MayBeReplaced(target)) return false;
+    const HFILE file = CreateTemporaryFor(target).handle;
+    return file && CommitTemporaryFor(target, file, bytes);
+}
+
+// The folder above is synced too, since the file's own folder may be new.
+bool CreateDurableFile(const NativePath& path, ByteView bytes) {
+    if (Fails(FileStep::Create)) return false;
+    const HFILE file = Open(path, O_RDWR | O_CREAT | O_EXCL, false).handle;
+    if (!file) return false;
+    const bool written = WriteWholeFile(file, bytes);
+    if (!CloseFile(file) || !written) {
+        DeleteFile(path);
+        return false;
+    }
+    SyncDirectoryOf(path);
+    SyncDirectoryOf(DirectoryOf(path).substr(0, DirectoryOf(path).size() - 1));
+    return true;
 }
 
 bool RenameFile(const NativePath& from, const NativePath& to) {

@@ -39,10 +39,25 @@ std::optional<Bytes> ReadWholeFile(const NativePath& path);
 // Makes the bytes the file's whole content, and waits until they are on the disk.
 bool WriteWholeFile(HFILE file, ByteView bytes);
 
-// Writes a temporary file and renames it over `path`, so that the old or the new content is whole
-// at every moment. Follows a symbolic link, keeps the permissions, and refuses a file that is
-// write-protected or in use.
+// A new content of `path` is written under this name beside it, and then takes its place, so that the
+// name holds the old or the new content whole at every moment. The name is hidden, and the same at every
+// save of that file: one that a crash leaves behind is cleared away by the next.
+NativePath TemporaryNameFor(const NativePath& path);
+
+// Makes the temporary file of `path` afresh, in place of one that a crash left, and holds it against other
+// writers. AccessDenied when the folder takes no new entry; InUse while another save is writing it.
+OpenedFile CreateTemporaryFor(const NativePath& path);
+
+// Makes the bytes the content of the temporary file that `file` holds, closes it, gives it the permissions
+// of `path` and then its name, for good. Nothing is left of the temporary file when this fails.
+bool CommitTemporaryFor(const NativePath& path, HFILE file, ByteView bytes);
+
+// Makes the temporary file and commits it. Follows a symbolic link, keeps the permissions, and refuses a
+// file that is write-protected or in use.
 bool ReplaceFile(const NativePath& path, ByteView bytes);
+
+// Makes a file that did not exist, with the bytes on the disk and its name in its folder when this returns.
+bool CreateDurableFile(const NativePath& path, ByteView bytes);
 
 // Replaces a file named `to`.
 bool RenameFile(const NativePath& from, const NativePath& to);
@@ -62,6 +77,7 @@ bool WriteProtectFile(const NativePath& path);
 bool IsWriteProtected(const NativePath& path);
 
 // For tests. The hook is asked before each of these steps and makes it fail by answering true; a
-// write that fails leaves half of its bytes behind. An empty hook ends this.
-enum class FileStep { Open, Read, Write, Sync, Close, Rename, Delete };
+// write that fails leaves half of its bytes behind, and a new entry that fails is refused as a folder
+// without write permission refuses it. An empty hook ends this.
+enum class FileStep { Open, Create, Read, Write, Sync, Close, Rename, Delete };
 void SetFileFaultHook(std::function<bool(FileStep)> hook);

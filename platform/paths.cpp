@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +22,13 @@ NativePath UserDirectory() {
     const std::string_view config = TextOf(std::getenv("XDG_CONFIG_HOME"));
     if (config.starts_with('/')) return AsDirectory(config) + "tarvenix/";
     return AsDirectory(TextOf(std::getenv("HOME"))) + ".config/tarvenix/";
+}
+
+NativePath UserDataDirectory() {
+    if (!userOverride.empty()) return userOverride;
+    const std::string_view data = TextOf(std::getenv("XDG_DATA_HOME"));
+    if (data.starts_with('/')) return AsDirectory(data) + "tarvenix/";
+    return AsDirectory(TextOf(std::getenv("HOME"))) + ".local/share/tarvenix/";
 }
 
 bool IsWritable(const NativePath& path) {
@@ -69,6 +77,18 @@ NativePath SettingsPathToWrite(std::string_view name) {
     std::error_code ignored;  // the save that follows will fail, and say so
     std::filesystem::create_directories(UserDirectory(), ignored);
     return own;
+}
+
+NativePath UnusedKeptCopyPath(std::string_view fileName) {
+    std::error_code ignored;  // the copy that follows will fail, and the save with it
+    std::filesystem::create_directories(UserDataDirectory(), ignored);
+    const std::string_view name = fileName.empty() ? "document" : fileName;
+    const size_t dot = std::min(name.rfind('.'), name.size());
+    NativePath path = UserDataDirectory().append(name);
+    for (int number = 1; FileExists(path); ++number)
+        path = UserDataDirectory() + NativePath(name.substr(0, dot)) + "-" + std::to_string(number) +
+               NativePath(name.substr(dot));
+    return path;
 }
 
 void OverrideDirectories(std::string_view program, std::string_view user) {

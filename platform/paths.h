@@ -27,5 +27,10 @@ NativePath SettingsPathToRead(std::string_view name);
 // copy. The user's directory is made when it is needed.
 NativePath SettingsPathToWrite(std::string_view name);
 
-// For tests: stands in for the program's and the user's directory. Empty means the real one.
+// A name not yet taken under tarvenix/ in the user's data directory, made when it is needed, for a copy
+// of the file `fileName`. The copy keeps the name when it can, so that it opens as that file did.
+NativePath UnusedKeptCopyPath(std::string_view fileName);
+
+// For tests: stands in for the program's and the user's directory, which then holds the kept copies too.
+// Empty means the real one.
 void OverrideDirectories(std::string_view program, std::string_view user);

@@ -15,8 +15,6 @@ bool GalleryChanged;
 
 namespace {
 
-constexpr const char* saveGryName = "TARVOTMP.GRY";
-
 // Both return the message of a failure, or none.
 
 std::optional<int> ReadGalleryFile(const NativePath& path) {
@@ -33,12 +31,9 @@ std::optional<int> ReadGalleryFile(const NativePath& path) {
 
 // The program does not start without its gallery, so the old file stays until the new one is whole.
 std::optional<int> WriteGalleryFile(const NativePath& path) {
-    const NativePath temporary = DirectoryOf(path) + saveGryName;
-    const HFILE file = OpenFile(temporary, OF_CREATE | OF_READWRITE | OF_SHARE_DENY_WRITE).handle;
+    const HFILE file = CreateTemporaryFor(path).handle;
     if (!file) return kStrCantCreate;
-    const bool written = WriteWholeFile(file, EncodeGallery(ProgramGallery()));
-    if (CloseFile(file) && written && RenameFile(temporary, path)) return std::nullopt;
-    DeleteFile(temporary);
+    if (CommitTemporaryFor(path, file, EncodeGallery(ProgramGallery()))) return std::nullopt;
     return kStrCantWrite;
 }
 

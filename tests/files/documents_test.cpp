@@ -126,39 +126,107 @@ TEST_F(DocumentsTest, AnOpenedSheetCalculatesAndFollowsThePreferences) {
     EXPECT_EQ(Shown("B1"), "12");
 }
 
-TEST_F(DocumentsTest, AFailureAtAnyStepOfASaveLosesNothing) {
-    SaveAs("kept.fzs");
-    const Bytes old = Contents("kept.fzs");
-    Create("TARVOTMP.SAV", AsBytes("somebody's only copy"));
-    Enter("A1", "1");
-    for (const bool canRename : {true, false}) {
-        for (const FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Sync, FileStep::Close}) {
-            if (!canRename && failing == FileStep::Close) continue;
-            // The first file that is closed is the one that the window held.
-            int countdown = failing == FileStep::Close ? 2 : 1;
-            SetFileFaultHook([&](FileStep step) {
-                return (step == FileStep::Rename && !canRename) || (step == failing && --countdown == 0);
+// A fault at every step of the file layer, one at a time, in a folder that takes new files and in one that
+// takes none, where the document is written over.
+TEST_F(DocumentsTest, AFaultAtAnyStepOfASaveLeavesTheOldDocumentOrTheNew) {
+    std::filesystem::create_directory(ProgramPath("docs"));
+    SaveAs("docs/kept.fzs");
+    const auto readsAs = [](const Bytes& bytes) {
+        Create("check.fzs", bytes);
+        if (!AddFile(ProgramPath("check.fzs"))) return std::string("unreadable");
+        const std::string shown = Shown("A1");
+        Command(kCmdClose);
+        return shown;
+    };
+    for (const bool takesNewFiles : {true, false}) {
+        for (int failing = 0;; ++failing) {
+            Enter("A1", "old");
+            Command(kCmdSave);
+            const Bytes old = Contents("docs/kept.fzs");
+            Enter("A1", "new");
+            int step = 0;
+            bool faulted = false, refusedEntry = false;
+            SetFileFaultHook([&](FileStep kind) {
+                const bool refusing =
+                    kind == FileStep::Create && !takesNewFiles && !std::exchange(refusedEntry, true);
+                faulted |= step++ == failing;
+                return refusing || step - 1 == failing;
             });
             Command(kCmdSave);
             SetFileFaultHook({});
-            EXPECT_THAT(TakeBoxTexts(), ElementsAre(HasSubstr("kept.fzs")));
-            EXPECT_EQ(Contents("kept.fzs"), old);
-            EXPECT_TRUE(Has(SheetFlag::Changed) && ActiveDocument().file);
+            const bool saved = !Has(SheetFlag::Changed);
+            const std::string context =
+                Sprintf("step %d, %s", failing, takesNewFiles ? "new files" : "no new file");
+            const Bytes now = Contents("docs/kept.fzs");
+            EXPECT_EQ(readsAs(now), saved ? "new" : "old") << context;
+            if (!saved) {
+                EXPECT_EQ(now, old) << context;
+            }
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ProgramPath("docs")), {}), 1)
+                << context;
+            EXPECT_TRUE(ActiveDocument().file || saved) << context;
+            TakeBoxTexts();
+            if (!faulted) break;
         }
     }
+}
+
+// Writing over in place keeps a copy of the old bytes on the disk, which goes once the new ones are there.
+TEST_F(DocumentsTest, AFolderThatTakesNoNewFileKeepsACopyWhileTheDocumentIsWrittenOver) {
+    SaveAs("over.fzs");
+    const NativePath copy = ProgramPath("user/over.fzs");
+    for (const bool writes : {true, false}) {
+        const Bytes old = Contents("over.fzs");
+        Enter("A1", writes ? "written" : "failed");
+        bool refusedEntry = false;
+        int writesSeen = 0;
+        SetFileFaultHook([&](FileStep step) {
+            if (step == FileStep::Create) return !std::exchange(refusedEntry, true);
+            // The copy is written first, and then the document.
+            if (step != FileStep::Write || ++writesSeen != 2) return false;
+            EXPECT_EQ(ReadWholeFile(copy), old);
+            return !writes;
+        });
+        Command(kCmdSave);
+        SetFileFaultHook({});
+        EXPECT_EQ(Has(SheetFlag::Changed), !writes);
+        EXPECT_EQ(FileExists(copy), !writes) << "a failure leaves the copy";
+        if (writes) {
+            EXPECT_TRUE(TakeBoxTexts().empty());
+            EXPECT_THAT(std::string(AsText(Contents("over.fzs"))), HasSubstr("written"));
+        } else {
+            EXPECT_THAT(TakeBoxTexts(), ElementsAre("Error writing file '" + ProgramPath("over.fzs") + "'"));
+            EXPECT_EQ(Contents("over.fzs"), old);
+            EXPECT_TRUE(ActiveDocument().file);
+        }
+    }
+}
+
+// A crash can leave the new file half written beside the document.
+TEST_F(DocumentsTest, WhatASaveLeftBehindIsClearedByTheNextOne) {
+    SaveAs("left.fzs");
+    const NativePath leftover = ProgramPath(".left.fzs.tarvenix-save");
+    Create(".left.fzs.tarvenix-save", Bytes(100));
+    Enter("A1", "after");
+    const HFILE held = OpenFile(leftover, OF_READWRITE | OF_SHARE_DENY_WRITE).handle;
     Command(kCmdSave);
-    EXPECT_NE(Contents("kept.fzs"), old);
-    EXPECT_EQ(AsText(Contents("TARVOTMP.SAV")), "somebody's only copy");
-    EXPECT_FALSE(FileExists(ProgramPath("TARVOTMP1.SAV")));
+    EXPECT_THAT(TakeBoxTexts(), ElementsAre(HasSubstr("Access violation"))) << "another save is writing it";
+    CloseFile(held);
+
+    Command(kCmdSave);
+    EXPECT_FALSE(FileExists(leftover));
+    Command(kCmdClose);
+    ASSERT_TRUE(AddFile(ProgramPath("left.fzs")));
+    EXPECT_EQ(Shown("A1"), "after");
 }
 
 TEST_F(DocumentsTest, ASaveCountsEvenIfItsFileCannotBeOpenedAgain) {
     SaveAs("lost.fzs");
     Enter("A1", "first");
-    bool backupGone = false;
+    bool renamed = false;
     SetFileFaultHook([&](FileStep step) {
-        backupGone |= step == FileStep::Delete;
-        return backupGone && step == FileStep::Open;
+        renamed |= step == FileStep::Rename;
+        return renamed && step == FileStep::Open;
     });
     Command(kCmdSave);
     SetFileFaultHook({});
@@ -171,21 +239,6 @@ TEST_F(DocumentsTest, ASaveCountsEvenIfItsFileCannotBeOpenedAgain) {
     Command(kCmdRevert);
     EXPECT_EQ(Shown("A1"), "first");
     EXPECT_TRUE(ActiveDocument().file);
-}
-
-TEST_F(DocumentsTest, AWholeDocumentIsOnTheDiskAtEveryStepOfASave) {
-    SaveAs("safe.fzs");
-    Enter("A1", "1");
-    const auto isWhole = [](const char* name) { return AsText(Contents(name)).ends_with({"Tarvo", 6}); };
-    bool looking = false;
-    SetFileFaultHook([&](FileStep) {
-        if (looking) return false;
-        const ScopedValue nested(looking, true);
-        EXPECT_TRUE(isWhole("safe.fzs") || isWhole("TARVOTMP.SAV"));
-        return false;
-    });
-    Command(kCmdSave);
-    SetFileFaultHook({});
 }
 
 TEST_F(DocumentsTest, AnEndlessCalculationIsGivenUpBeforeTheFileIsTouched) {

@@ -109,6 +109,11 @@ void Desktop::StartSecondCopy() {
     state_->Start(state_->secondCopy, {Path("tarvenix")});
 }
 
+void Desktop::KillProgram() {
+    state_->program.kill();
+    state_->program.waitForFinished(kPatience);
+}
+
 std::optional<int> Desktop::WaitForExit() {
     Child& program = state_->program;
     const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(kPatience);

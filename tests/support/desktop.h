@@ -35,6 +35,9 @@ public:
     // What follows about the program is still about the first copy.
     void StartSecondCopy();
 
+    // At once, as a crash or a power cut would, and waits until it is gone.
+    void KillProgram();
+
     // The exit status; nothing when the program crashed or goes on running.
     std::optional<int> WaitForExit();
 
