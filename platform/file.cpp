@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include "platform/handle_table.h"
@@ -153,8 +154,10 @@ bool WriteWholeFile(HFILE file, ByteView bytes) {
     return !Fails(FileStep::Sync) && fsync(descriptor) == 0;
 }
 
+// A name near the longest that the folder takes is cut short, so that its temporary file fits as well.
 NativePath TemporaryNameFor(const NativePath& path) {
-    return DirectoryOf(path) + "." + FileNameOf(path) + NativePath(kTemporarySuffix);
+    const NativePath name = FileNameOf(path).substr(0, NAME_MAX - 1 - kTemporarySuffix.size());
+    return DirectoryOf(path) + "." + name + NativePath(kTemporarySuffix);
 }
 
 OpenedFile CreateTemporaryFor(const NativePath& path) {

@@ -298,6 +298,14 @@ TEST_F(DocumentsTest, ASaveKeepsLinksAndPermissionsAndTakesAnyPath) {
     EXPECT_EQ(GetFilePermissions(path), 0640u);
     ASSERT_TRUE(AddFile(path));
     EXPECT_EQ(Shown("A2"), "new");
+
+    // The longest name that the folder takes.
+    const NativePath longest = Create(folder + std::string(251, 'f') + ".fzs", MakeFixture(19).bytes);
+    ASSERT_TRUE(AddFile(longest));
+    Enter("A2", "long");
+    Command(kCmdSave);
+    EXPECT_TRUE(TakeBoxTexts().empty());
+    EXPECT_THAT(std::string(AsText(ReadWholeFile(longest).value_or(Bytes()))), HasSubstr("long"));
 }
 
 TEST_F(DocumentsTest, AFileThatCannotBeReadLeavesNoWindow) {
