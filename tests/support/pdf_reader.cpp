@@ -15,10 +15,21 @@ QByteArray OutputOf(const QString& program, const QStringList& arguments) {
     return process.readAllStandardOutput();
 }
 
-QImage RenderPage(const NativePath& path, int page) {
+constexpr int kScreenDotsPerInch = 96;
+
+QImage RenderPage(const NativePath& path, int page, const QStringList& options) {
     const QString number = QString::number(page);
-    return QImage::fromData(OutputOf("pdftoppm", {"-r", "96", "-aaVector", "no", "-f", number, "-l", number,
-                                                  platform::PathToQString(path)}));
+    return QImage::fromData(OutputOf(
+        "pdftoppm", options + QStringList{"-f", number, "-l", number, platform::PathToQString(path)}));
+}
+
+QImage RenderPage(const NativePath& path, int page) {
+    return RenderPage(path, page, {"-r", QString::number(kScreenDotsPerInch), "-aaVector", "no"});
+}
+
+bool IsDark(QRgb pixel) {
+    constexpr int kHalfGrey = 128;
+    return qGray(pixel) < kHalfGrey;
 }
 
 }  // namespace
@@ -43,6 +54,21 @@ RECT PdfColourBounds(const NativePath& path, int page, COLORREF colour) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) == wanted) bounds = UnionRect(bounds, {x, y, x + 1, y + 1});
     return bounds;
+}
+
+std::vector<int> PdfLineWidths(const NativePath& path, int page, int dotsPerInch, Scan scan, int at) {
+    const QImage image = RenderPage(path, page, {"-r", QString::number(dotsPerInch)});
+    const bool down = scan == Scan::Down;
+    const int across = at * dotsPerInch / kScreenDotsPerInch, length = down ? image.height() : image.width();
+    std::vector<int> widths;
+    int run = 0;
+    for (int along = 0; along <= length; ++along) {
+        const bool dark =
+            along < length && IsDark(down ? image.pixel(across, along) : image.pixel(along, across));
+        if (dark) ++run;
+        if (!dark && run > 0) widths.push_back(std::exchange(run, 0));
+    }
+    return widths;
 }
 
 SIZE PdfPageSize(const NativePath& path) {

@@ -62,7 +62,9 @@ void DrawHeadings(const SheetCanvas& canvas, const RECT& cells) {
     }
 }
 
-// Keeps what follows off the headings and, unless objects may run on to the margins, inside the cells.
+// Keeps what follows off the headings and, unless objects may run on to the margins, inside the cells and
+// their last grid lines. A printer draws a line on the dots right of and below its path, so those lie just
+// past the pixel that holds them on the screen.
 void ClipToBody(const SheetCanvas& canvas, const RECT& page, const RECT& cells) {
     const SHEET* sheet = canvas.sheet;
     const RECT last = CellRect(canvas, cells.bottom, cells.right);
@@ -70,7 +72,7 @@ void ClipToBody(const SheetCanvas& canvas, const RECT& page, const RECT& cells) 
     IntersectClipRect(
         canvas.hDC,
         {sheet->RowLblWd > 0 ? sheet->RowLblWd + 1 : 0, sheet->ColLblHt > 0 ? sheet->ColLblHt + 1 : 0,
-         (unclipped ? page.right : last.right) + 1, (unclipped ? page.bottom : last.bottom) + 1});
+         (unclipped ? page.right : last.right + 1) + 1, (unclipped ? page.bottom : last.bottom + 1) + 1});
 }
 
 void DrawGrid(const SheetCanvas& canvas, const RECT& cells) {

@@ -35,6 +35,14 @@ void FillFrame(Context& context, const QRect& area, int width) {
         FillArea(context, side, ink, context.tools.inverting);
 }
 
+// A raster device draws the outline on the rectangle's outermost pixels. A printer has many dots to a pixel
+// of the sheet, and there the outline runs along the rectangle's edges: two rectangles that share an edge
+// then share its line, where one a dot in from it would print beside the other's and make it thicker.
+QRect OutlineOf(const Context& context, const QRect& area) {
+    const bool printer = context.device && !context.device->IsRaster();
+    return printer ? area.adjusted(0, 0, 1, 1) : area;
+}
+
 }  // namespace
 
 Ink::Ink(Context& context, const QRect& bounds, bool inverting)
@@ -73,8 +81,9 @@ void PaintRectangle(Context& context, const QRect& area) {
     FillArea(context, inside, *tools.brush.object, tools.inverting);
     if (tools.pen->style == PS_INSIDEFRAME) return FillFrame(context, area, PenWidth(context));
 
-    const QPoint corners[] = {area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft(),
-                              area.topLeft()};
+    const QRect outline = OutlineOf(context, area);
+    const QPoint corners[] = {outline.topLeft(), outline.topRight(), outline.bottomRight(),
+                              outline.bottomLeft(), outline.topLeft()};
     tools.dashPhase = 0;
     StrokeLines(context, corners);
 }

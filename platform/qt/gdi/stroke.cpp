@@ -82,9 +82,14 @@ void PlotLine(QPainter& painter, const Context& context, const PixelLine& line) 
     }
 }
 
+// A raster device's line covers the pixels right of and below its path, as far as its width allows. A
+// printer's covers the dots right of and below it, of which one of the sheet's pixels spans several: a
+// printed line stays on the side of its path where the screen shows it, and off the margin at a page's edge.
 void DrawLine(QPainter& painter, const Context& context, QLineF line, int width) {
     const Tools& tools = context.tools;
-    if (width % 2 != 0) line.translate(0.5, 0.5);
+    const bool printer = !context.device->IsRaster();
+    const double shift = printer ? width / 2.0 : width % 2 != 0 ? 0.5 : 0;
+    line.translate(shift, shift);
     QPen pen(ToQColor(tools.pen->colour), width, Qt::SolidLine, Qt::RoundCap);
     if (const auto pattern = DashPattern(*tools.pen.object); !pattern.empty()) {
         pen.setCapStyle(Qt::FlatCap);
@@ -102,14 +107,27 @@ void DrawLine(QPainter& painter, const Context& context, QLineF line, int width)
     painter.drawLine(line);
 }
 
+// A line keeps one weight wherever it falls on a page only when it is a whole number of the pixels that
+// the page is drawn in, and a printed page is drawn at whatever the printer or the reader has. So a printer's
+// line that is wider than its hairline is a whole number of 1/150 inches, which pages drawn at 150, 300, 600
+// or 1200 to the inch all divide into whole pixels. A hairline is under one pixel at 150 to the inch, and
+// is drawn there as the finest line.
+int PrintedLineStep(const Context& context) {
+    constexpr int kCoarsestPageResolution = 150;
+    if (!context.device || context.device->IsRaster()) return 1;
+    return std::max(1, context.device->PixelsPerInch() / kCoarsestPageResolution);
+}
+
 }  // namespace
 
 int PenWidth(const Context& context) {
     // A single pixel of a printer would hardly show.
     constexpr double kHairlineDots = 1.0 / 3;
     constexpr double kWidest = 4096;
-    const double width = context.tools.pen->width * std::abs(context.mapping.Scale().x());
-    return qRound(std::clamp(width, std::max(1.0, kHairlineDots * DotSize(context)), kWidest));
+    const double width = std::clamp(context.tools.pen->width * std::abs(context.mapping.Scale().x()),
+                                    std::max(1.0, kHairlineDots * DotSize(context)), kWidest);
+    const int step = PrintedLineStep(context);
+    return width < step ? qRound(width) : qRound(width / step) * step;
 }
 
 void StrokeLines(Context& context, std::span<const QPoint> points) {

@@ -4,6 +4,7 @@
 #include "tests/support/pdf_reader.h"
 #include "tests/ui/print/print_test.h"
 #include "ui/print/job.h"
+#include "ui/print/print_setup.h"
 
 namespace {
 
@@ -88,6 +89,42 @@ TEST_F(Printing, TextThatRunsInFromTheNextPageIsPrintedWhereItFalls) {
     CellAt("D1")->attrib.align = Align::Right | Align::Top;
     CommandOn("D1", kCmdVerticalBreak);
     EXPECT_THAT(PrintAll(), ElementsAre(Words{"beginning"}, Words{"end"}));
+}
+
+// Each row and column is 100 pixels, which is not a whole number of dots at 150 or 300 to the inch, so the
+// lines fall at every fraction of a dot. The heading boxes and the borders have one pen, the grid another.
+TEST_F(Printing, LinesOfOneKindPrintAtOneWeight) {
+    ActiveSheet()->PrtParam.format =
+        PrintFormat::Gridlines | PrintFormat::RowHeadings | PrintFormat::ColumnHeadings;
+    for (int row = 0; row < 7; ++row) CreateCell(ActiveSheet(), row, 3)->attrib.border = Border::Bottom;
+    Enter("E7", "x");
+    PrintAll();
+    ASSERT_EQ(PdfWords(Pdf()).size(), 1u);
+
+    const SIZE headings = PrintedHeadings(ActiveSheet());
+    const int cells = kPageCorner + headings.cx + 1, rows = kPageCorner + headings.cy + 1, inside = 5;
+    const struct {
+        Scan scan;
+        int at;
+        std::string_view kinds;  // of the lines met in order: h for the headings' pen, g for the grid's
+    } scans[] = {
+        {Scan::Down, cells + 200 + inside, "hhggggggg"},  // column C
+        {Scan::Down, cells + 300 + inside, "hhhhhhhhh"},  // column D, with borders under its cells
+        {Scan::Down, kPageCorner + inside, "hhhhhhhhh"},  // the row headings
+        {Scan::Across, rows - 2, "hhhhhhh"},              // the column headings, below their letters
+        {Scan::Across, rows + 300 + inside, "hhggggg"},   // row 4
+    };
+    for (const int dotsPerInch : {150, 300}) {
+        std::map<char, std::set<int>> weights;
+        for (const auto& [scan, at, kinds] : scans) {
+            const std::vector<int> widths = PdfLineWidths(Pdf(), 1, dotsPerInch, scan, at);
+            EXPECT_EQ(widths.size(), kinds.size()) << dotsPerInch << " to the inch, at " << at;
+            for (size_t line = 0; line < std::min(widths.size(), kinds.size()); ++line)
+                weights[kinds[line]].insert(widths[line]);
+        }
+        EXPECT_THAT(weights['h'], testing::SizeIs(1)) << dotsPerInch << " to the inch";
+        EXPECT_THAT(weights['g'], testing::SizeIs(1)) << dotsPerInch << " to the inch";
+    }
 }
 
 TEST_F(Printing, AnObjectIsSplitOverItsPagesWithoutSmartPagination) {
