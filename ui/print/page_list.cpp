@@ -38,20 +38,50 @@ int HoldBack(int start, int bandStart, std::span<const tagLIMIT> unbroken) {
     return start;
 }
 
-std::vector<int> FindBandStarts(const SHEET* sheet, const Axis& axis) {
-    std::vector<int> starts{axis.range.first};
+// Where each band of an axis starts, and the last row or column of the last band.
+struct Bands {
+    std::vector<int> starts;
+    int last;
+};
+
+Bands FindBands(const SHEET* sheet, const Axis& axis) {
+    Bands bands{{axis.range.first}, axis.range.last};
     const int last = std::min(axis.range.last, static_cast<int>(axis.formats.size()) - 1);
     int used = 0;
     for (int index = axis.range.first; index <= last; ++index) {
         const bool manual = axis.formats[index].pgbreak.Any(PageBreak::Manual);
         if (index != axis.range.first && (manual || used + axis.size(sheet, index) + 1 > axis.room)) {
-            if (!manual) index = HoldBack(index, starts.back(), axis.unbroken);
-            starts.push_back(index);
+            if (!manual) index = HoldBack(index, bands.starts.back(), axis.unbroken);
+            bands.starts.push_back(index);
             used = 0;
         }
         used += axis.size(sheet, index) + 1;
     }
-    return starts;
+    return bands;
+}
+
+// The last column that the texts which print in a band starting at `first` run over; before `first` when
+// there are none. A page prints the texts of cells up to kFarthestOverflow columns left of it.
+int TextReach(std::span<const tagLIMIT> exText, int first) {
+    int reach = -1;
+    for (int col = std::max(first - kFarthestOverflow, 0); col < std::ssize(exText); ++col)
+        if (exText[col].min != exText[col].max) reach = std::max(reach, exText[col].max);
+    return reach;
+}
+
+int LastColumnWithTexts(int lastCell, std::span<const tagLIMIT> exText) {
+    return std::max(lastCell, TextReach(exText, 0));
+}
+
+// The columns are widened for the texts, but a band past the cells that only texts from too far left of it
+// run over would print as an empty grid. Such bands go, and the last band ends where its cells or texts do.
+void DropBandsWithoutText(Bands& columns, int lastCell, std::span<const tagLIMIT> exText) {
+    const auto reach = [&] { return std::max(lastCell, TextReach(exText, columns.starts.back())); };
+    while (columns.starts.size() > 1 && reach() < columns.starts.back()) {
+        columns.last = columns.starts.back() - 1;
+        columns.starts.pop_back();
+    }
+    columns.last = std::min(columns.last, reach());
 }
 
 bool MarkBreaks(std::span<QKATTR> formats, std::span<const int> breaks) {
@@ -65,13 +95,13 @@ bool MarkBreaks(std::span<QKATTR> formats, std::span<const int> breaks) {
 }
 
 // A list that cannot be had stays empty, and the sheet counts as not paginated.
-bool PaginateAxis(const SHEET* sheet, const Axis& axis, int*& list, int& count) {
-    std::vector<int> entries = FindBandStarts(sheet, axis);
-    const bool changed = MarkBreaks(axis.formats, std::span(entries).subspan(1));
-    const int bands = static_cast<int>(entries.size());
-    entries.push_back(axis.range.last);
+bool StoreBands(std::span<QKATTR> formats, Bands bands, int*& list, int& count) {
+    std::vector<int>& entries = bands.starts;
+    const bool changed = MarkBreaks(formats, std::span(entries).subspan(1));
+    const int bandCount = static_cast<int>(entries.size());
+    entries.push_back(bands.last);
     KillArray(list, count, "MakePageList \t list");
-    if (CopyArray(entries.data(), bands + 1, list, "MakePageList \t list")) count = bands;
+    if (CopyArray(entries.data(), bandCount + 1, list, "MakePageList \t list")) count = bandCount;
     return changed;
 }
 
@@ -131,16 +161,16 @@ COORD FindLastCell(HWND hwnd, SHEET* sheet, std::span<const tagLIMIT> exText) {
         if (const auto corner = rect ? InVirtCell(sheet, {rect->right, rect->bottom}) : std::nullopt)
             reach(corner->row, corner->col);
     }
-    for (const tagLIMIT& text : exText)
-        if (text.min != text.max) reach(0, text.max);
-    GrowSheet(sheet, last.row, last.col);
+    GrowSheet(sheet, last.row, LastColumnWithTexts(last.col, exText));
     return last;
 }
 
 bool MakePageList(SHEET* sheet, const PageListRequest& request) {
     tagPRINTSU* setup = EnsurePrintSU(sheet);
     if (!setup) return false;
-    const RECT cells = GetPrintArea(sheet).value_or(RECT{0, 0, request.LastCell.col, request.LastCell.row});
+    const std::optional<RECT> area = GetPrintArea(sheet);
+    const RECT cells = area.value_or(
+        RECT{0, 0, LastColumnWithTexts(request.LastCell.col, request.exText), request.LastCell.row});
     const SIZE headings = PrintedHeadings(sheet);
     Axis rows{{cells.top, cells.bottom},
               request.page.cy - headings.cy - 1,
@@ -155,6 +185,8 @@ bool MakePageList(SHEET* sheet, const PageListRequest& request) {
         std::ranges::copy_if(request.exText, std::back_inserter(columns.unbroken),
                              [](tagLIMIT text) { return text.min != text.max; });
     }
-    const bool rowsChanged = PaginateAxis(sheet, rows, setup->RowBrk, setup->nRBrk);
-    return PaginateAxis(sheet, columns, setup->ColBrk, setup->nCBrk) || rowsChanged;
+    Bands columnBands = FindBands(sheet, columns);
+    if (!area) DropBandsWithoutText(columnBands, request.LastCell.col, request.exText);
+    const bool rowsChanged = StoreBands(rows.formats, FindBands(sheet, rows), setup->RowBrk, setup->nRBrk);
+    return StoreBands(columns.formats, std::move(columnBands), setup->ColBrk, setup->nCBrk) || rowsChanged;
 }

@@ -20,13 +20,14 @@ std::optional<std::vector<tagLIMIT>> GetExTextLocs(HWND hwnd, SHEET* sheet);
 // Notes in the drawing order which cells each object covers.
 void GetGraphicsLocs(HWND hwnd, SHEET* sheet);
 
-// The last row and column with anything to print; the grid grows to hold them.
+// The last row and column that cells or objects to print reach. The grid grows to hold them, and the columns
+// that texts run over.
 COORD FindLastCell(HWND hwnd, SHEET* sheet, std::span<const tagLIMIT> exText);
 
 struct PageListRequest {
-    SIZE page;  // in the sheet's units
-    COORD LastCell;
-    bool smart;  // whether objects and texts are kept on one page
+    SIZE page;       // in the sheet's units
+    COORD LastCell;  // of the cells and objects; the columns widen for texts as far as they print
+    bool smart;      // whether objects and texts are kept on one page
     std::span<const tagLIMIT> exText;
 };
 

@@ -20,9 +20,6 @@ constexpr int kTextMargin = 2;
 constexpr int kFlagWidth = 5;  // kept free in every cell, left of the text
 constexpr int kFlagHalfHeight = 4;
 
-// A text from further away than this does not run into view.
-constexpr int kFarthestOverflow = 10;
-
 constexpr COLORREF kGridColour = RGB(144, 144, 144);
 
 struct TextLayout {

@@ -22,8 +22,11 @@ void DrawSheet(HWND hWnd, HDC hDC, SHEET* sheet);
 // context's pen and brush.
 void DrawEmptyCell(const SheetCanvas& canvas, int row, int col);
 
-// The texts of a row that show in the columns firstCol to lastCol, also those that run in from either side.
-// Fuzzy flags are outlined with the context's pen.
+// A text from more columns away than this does not run into view, nor on to a page.
+constexpr int kFarthestOverflow = 10;
+
+// The texts of a row that show in the columns firstCol to lastCol, also those that run in from either side
+// from up to kFarthestOverflow columns away. Fuzzy flags are outlined with the context's pen.
 void DrawRowTexts(const SheetCanvas& canvas, int row, int firstCol, int lastCol);
 
 // Paints an object and takes it out of the clip region, so that the first one drawn stays on top. False for

@@ -7,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using Paginating = PrintTest;
 
 // Runs the action from inside the next pass, when that lets messages through.
@@ -79,6 +80,28 @@ TEST_F(Paginating, SmartBreaksGoBackToTheStartOfAnObject) {
 TEST_F(Paginating, SmartBreaksKeepALongTextWhole) {
     Enter("E1", std::string(25, '_'));  // 153 pixels
     EXPECT_THAT(ColumnBreaks(), ElementsAre(0, 4, 5));
+}
+
+// A page prints the texts of cells up to ten columns left of it, as the window shows them. With these
+// columns a page holds eleven, each text runs on over more than forty, and a band starts at a text's cell
+// rather than cut it.
+TEST_F(Paginating, TextsAddPagesOnlyAsFarAsTheyPrint) {
+    GrowSheet(ActiveSheet(), 23, 60);
+    std::fill_n(ActiveSheet()->hCWd, ActiveSheet()->Cols, 49);
+    const std::string longText(512, 'x');
+    const struct {
+        const char* address;
+        std::string text;
+        std::vector<int> breaks;
+    } steps[] = {
+        {"F6", longText, {0, 5, 15}},
+        {"M3", longText, {0, 5, 12, 22}},
+        {"AK1", "1", {0, 5, 12, 23, 34, 36}},
+    };
+    for (const auto& [address, text, breaks] : steps) {
+        Enter(address, text);
+        EXPECT_THAT(ColumnBreaks(), ElementsAreArray(breaks)) << address;
+    }
 }
 
 TEST_F(Paginating, ThePrintAreaLimitsThePagesUntilOneCellRemovesIt) {

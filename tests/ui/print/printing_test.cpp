@@ -91,6 +91,14 @@ TEST_F(Printing, TextThatRunsInFromTheNextPageIsPrintedWhereItFalls) {
     EXPECT_THAT(PrintAll(), ElementsAre(Words{"beginning"}, Words{"end"}));
 }
 
+TEST_F(Printing, NoPageIsAnEmptyGridForATextThatItCannotShow) {
+    ActiveSheet()->PrtParam.format = PrintFormat::Gridlines;
+    Enter("A6", std::string(512, 'x'));
+    const std::vector<Words> pages = PrintAll();
+    EXPECT_GE(pages.size(), 3u);
+    EXPECT_THAT(pages, testing::Each(testing::Not(testing::IsEmpty())));
+}
+
 // Each row and column is 100 pixels, which is not a whole number of dots at 150 or 300 to the inch, so the
 // lines fall at every fraction of a dot. The heading boxes and the borders have one pen, the grid another.
 TEST_F(Printing, LinesOfOneKindPrintAtOneWeight) {
