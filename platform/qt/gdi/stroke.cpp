@@ -109,9 +109,9 @@ void DrawLine(QPainter& painter, const Context& context, QLineF line, int width)
 
 // A line keeps one weight wherever it falls on a page only when it is a whole number of the pixels that
 // the page is drawn in, and a printed page is drawn at whatever the printer or the reader has. So a printer's
-// line that is wider than its hairline is a whole number of 1/150 inches, which pages drawn at 150, 300, 600
-// or 1200 to the inch all divide into whole pixels. A hairline is under one pixel at 150 to the inch, and
-// is drawn there as the finest line.
+// line that is wider than its hairline is a whole number of 1/150 inches, no wider than it was asked to be.
+// Pages drawn at 150, 300, 600 or 1200 to the inch give it whole pixels. On coarser ones a line of one such
+// step, as the sheet's one-pixel pens make, comes out as the finest line there, as the hairline does.
 int PrintedLineStep(const Context& context) {
     constexpr int kCoarsestPageResolution = 150;
     if (!context.device || context.device->IsRaster()) return 1;
@@ -127,7 +127,7 @@ int PenWidth(const Context& context) {
     const double width = std::clamp(context.tools.pen->width * std::abs(context.mapping.Scale().x()),
                                     std::max(1.0, kHairlineDots * DotSize(context)), kWidest);
     const int step = PrintedLineStep(context);
-    return width < step ? qRound(width) : qRound(width / step) * step;
+    return width < step ? qRound(width) : static_cast<int>(width / step) * step;
 }
 
 void StrokeLines(Context& context, std::span<const QPoint> points) {

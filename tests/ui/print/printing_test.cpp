@@ -99,8 +99,9 @@ TEST_F(Printing, NoPageIsAnEmptyGridForATextThatItCannotShow) {
     EXPECT_THAT(pages, testing::Each(testing::Not(testing::IsEmpty())));
 }
 
-// Each row and column is 100 pixels, which is not a whole number of dots at 150 or 300 to the inch, so the
-// lines fall at every fraction of a dot. The heading boxes and the borders have one pen, the grid another.
+// Each row and column is 100 pixels, which is no whole number of dots at 100 (about where a reader on the
+// screen draws a page), 150 or 300 to the inch, so the lines fall at every fraction of a dot. The heading
+// boxes and the borders have one pen, the grid another.
 TEST_F(Printing, LinesOfOneKindPrintAtOneWeight) {
     ActiveSheet()->PrtParam.format =
         PrintFormat::Gridlines | PrintFormat::RowHeadings | PrintFormat::ColumnHeadings;
@@ -122,7 +123,7 @@ TEST_F(Printing, LinesOfOneKindPrintAtOneWeight) {
         {Scan::Across, rows - 2, "hhhhhhh"},              // the column headings, below their letters
         {Scan::Across, rows + 300 + inside, "hhggggg"},   // row 4
     };
-    for (const int dotsPerInch : {150, 300}) {
+    for (const int dotsPerInch : {100, 150, 300}) {
         std::map<char, std::set<int>> weights;
         for (const auto& [scan, at, kinds] : scans) {
             const std::vector<int> widths = PdfLineWidths(Pdf(), 1, dotsPerInch, scan, at);
