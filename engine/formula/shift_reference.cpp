@@ -32,9 +32,10 @@ void TrimEnds(int& first, int& last, int low, int high) {
     }
 }
 
-// A block that is cut out, with nothing moving up to close the gap, trims nothing.
+// A deleted or cut block that takes whole rows (columns) off one end of the range shortens it there, whether
+// or not the cells beyond move up to close the gap.
 void Trim(RangeAddress& range, const RegionShift& shift) {
-    if (shift.IsInsert || !shift.KillRect || (shift.rShft == 0 && shift.cShft == 0)) return;
+    if (shift.IsInsert || !shift.KillRect) return;
     const RECT& gone = *shift.KillRect;
     if (SpansColumns(gone, range)) {
         TrimEnds(range.first.row, range.last.row, gone.top, gone.bottom);

@@ -148,7 +148,8 @@ TEST(ShiftedBlockTest, BlocksAreTrimmedStretchedOrLeftAlone) {
         {{0, 0, 1, 9}, insertion, RECT{0, 0, 1, 11}},
         {{0, 6, 0, 4095}, insertion, RECT{0, 8, 0, 4095}},
         {{0, 2, 1, 3}, {2, 0, true, &columnADown}, RECT{0, 2, 1, 3}},
-        {{0, 0, 0, 4}, {0, 0, false, &a5, &a5}, RECT{0, 0, 0, 4}},
+        {{0, 0, 0, 4}, {0, 0, false, &a5, &a5}, RECT{0, 0, 0, 3}},
+        {{0, 4, 0, 9}, {0, 0, false, &a5, &a5}, RECT{0, 5, 0, 9}},
     };
     for (const auto& [block, shift, after] : cases) EXPECT_EQ(ShiftedBlock(block, shift), after);
     EXPECT_EQ(ShiftedBlock({0, 0, 0, 4}, {3, 0, true, &a5}, true), (RECT{0, 0, 0, 4}));

@@ -63,10 +63,22 @@ TEST_F(RewriteTest, APasteKeepsWhatCarriesADollar) {
     Expect({{-1, 0, true, &kAllCells}, true}, {{"=sum(A1:A3)+B1", "=sum(!REF:A2)+!REF"}});
 }
 
-TEST_F(RewriteTest, AMoveOrCutTouchesOnlyWholeRanges) {
+TEST_F(RewriteTest, AMoveTouchesOnlyWholeRanges) {
     const RECT block{0, 3, 0, 4};
     Expect({{2, 0, true, &block}, false, true}, {{"=sum(A1:A5)+sum(A4:A5)", "=sum(A1:A5)+sum(A6:A7)"}});
-    Expect({{0, 0, false, nullptr, &block}}, {{"=sum(A1:A5)+sum(A4:A5)", "=sum(A1:A5)+sum(!REF)"}});
+}
+
+TEST_F(RewriteTest, ACutTakesTheEndsOfRangesThatItCoversAcross) {
+    const RECT rows4And5{0, 3, 0, 4}, columnsBToC{1, 0, 2, 8};
+    Expect({{0, 0, false, &rows4And5, &rows4And5}}, {{"=sum(A1:A5)+A4", "=sum(A1:A3)+!REF"},
+                                                     {"=sum(A4:A9)+A6", "=sum(A6:A9)+A6"},
+                                                     {"=sum(A4:A5)", "=sum(!REF)"},
+                                                     {"=sum(A3:A6)", "=sum(A3:A6)"},
+                                                     {"=sum(A1:B5)", "=sum(A1:B5)"}});
+    Expect({{0, 0, false, &columnsBToC, &columnsBToC}}, {{"=sum(A1:C3)", "=sum(A1:A3)"},
+                                                         {"=sum(B2:E9)", "=sum(D2:E9)"},
+                                                         {"=sum(B2:E10)", "=sum(B2:E10)"},
+                                                         {"=sum(A5:D5)", "=sum(A5:D5)"}});
 }
 
 TEST_F(RewriteTest, InsertingARowShowsNoFalseCycle) {

@@ -110,8 +110,8 @@ TEST_F(PasteTest, ReferencesFollowAMoveOrAreCutByIt) {
     EXPECT_FALSE(IsCommandEnabled(kCmdPaste));
     EXPECT_EQ(Grid("A1:C3"), ",,;,1,2;,3,4;");
     EXPECT_EQ(Entered("E1"), "=B2");
-    EXPECT_EQ(Entered("H1"), "=sum(C1:C3)");
-    EXPECT_EQ(Grid("E1:H1"), "1,!REF,2,6;");
+    EXPECT_EQ(Entered("H1"), "=sum(C1:C1)") << "the cells that the block overwrote are cut from the range";
+    EXPECT_EQ(Grid("E1:H1"), "1,!REF,2,0;");
 }
 
 TEST_F(PasteTest, AMoveOntoItsOwnPlaceChangesNothing) {
@@ -145,6 +145,26 @@ TEST_F(PasteTest, AMoveToAnotherWindowKeepsItsSourceUntilItCanLand) {
     EXPECT_GT(GetRowHt(ActiveSheet(), 1), 40);
     EXPECT_FALSE(GetCellPointer(source, 0, 0));
     EXPECT_STREQ(GetCellPointer(source, 0, 2)->TxH, "=!REF");
+}
+
+TEST_F(PasteTest, RangesAndNamesThatACutTakesTheFirstRowsOfLoseThem) {
+    for (int row = 1; row <= 10; ++row) Enter("P" + std::to_string(row), std::to_string(row));
+    Enter("Q1", "=sum(P1:P10)");
+    Enter("Q4", "=sum(P2:P5)");
+    AddName(ActiveSheet(), "all", RefType::Range, {15, 0, 15, 9});
+    AddName(ActiveSheet(), "top", RefType::Range, {15, 0, 15, 1});
+    Enter("R1", "=sum(all)");
+    Take(kCmdCut, "P1:P3");
+    const HWND source = hwndActive;
+    Command(kCmdNew);
+    PasteAt("A1");
+    MDIActivate(hwndMDIClient, source);
+    Settle();
+    EXPECT_EQ(Entered("Q1"), "=sum(P4:P10)");
+    EXPECT_EQ(Entered("Q4"), "=sum(P4:P5)");
+    EXPECT_EQ(Grid("Q1:R4"), "49,49;,;,;9,;");
+    EXPECT_EQ(NamedCells(*FindName(ActiveSheet(), "all")), (RECT{15, 3, 15, 9}));
+    EXPECT_FALSE(FindName(ActiveSheet(), "top"));
 }
 
 TEST_F(PasteTest, ACutIsForgottenWithItsWindow) {
