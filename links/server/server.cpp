@@ -2,6 +2,7 @@
 #include "links/server/server.h"
 
 #include "engine/busy.h"
+#include "engine/entry.h"
 #include "engine/host.h"
 #include "engine/sheet_window.h"
 #include "files/documents.h"
@@ -11,6 +12,7 @@
 #include "links/server/requests.h"
 #include "links/server/system_topic.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 #include "ui/frame/app_objects.h"
 
@@ -31,14 +33,23 @@ HWND FindDocument(const DdeTransaction& transaction) {
     return window && window->sheet && !window->loading ? hwnd : HWND{};
 }
 
+// The edit pane shows what the current cell holds, except while the user is typing an entry there.
+void ReloadEditPane(HWND hwnd, const CellItem& item) {
+    SHEET* sheet = GetSheet(hwnd);
+    if (hwnd != hwndActive || EditGetModify(hCellTextEdit)) return;
+    if (IsCellInRect(item.cells, sheet->Hot.row, sheet->Hot.col)) HCelltoEC(hwnd, sheet);
+}
+
 bool Poke(const DdeTransaction& transaction, HWND hwnd, const CellItem& item) {
     const EngineBusy busy;
     const COORD first{item.cells.left, item.cells.top};
     const bool stored = transaction.format != CF_TEXT ? PokeCellData(transaction.data, hwnd, first)
                         : item.isRange                ? PokeRangeText(transaction.data, hwnd, item)
                                                       : PokeCellText(transaction.data, hwnd, first);
-    if (stored) DdePostAdvise(transaction.topic, transaction.item);
-    return stored;
+    if (!stored) return false;
+    ReloadEditPane(hwnd, item);
+    DdePostAdvise(transaction.topic, transaction.item);
+    return true;
 }
 
 DdeAnswer Request(UINT format, const SHEET* sheet, const CellItem& item) {

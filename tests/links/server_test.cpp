@@ -6,6 +6,7 @@
 #include "files/documents.h"
 #include "links/server/addresses.h"
 #include "platform/clipboard.h"
+#include "platform/controls.h"
 #include "platform/metafile.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -156,6 +157,21 @@ TEST_F(Server, PokedTextIsEnteredAndRipples) {
     EXPECT_EQ(Shown("B1"), "12");
     EXPECT_TRUE(ActiveDocument().flags.Any(SheetFlag::Changed));
     EXPECT_FALSE(Poke("A5000", "1") || Poke("A1", std::string(32768, 'x')));
+}
+
+TEST_F(Server, APokeIntoTheCurrentCellShowsInTheEditPaneButLeavesAnEntryBeingTyped) {
+    Enter("A3", "=999");
+    EXPECT_TRUE(Poke("A3", "=123"));
+    EXPECT_EQ(GetWindowText(hCellTextEdit), "=123");
+    EXPECT_TRUE(Poke("A3:B3", "=7\tx"));
+    EXPECT_EQ(GetWindowText(hCellTextEdit), "=7");
+    EXPECT_FALSE(EditGetModify(hCellTextEdit));
+
+    SetWindowText(hCellTextEdit, "=5");
+    EditSetModify(hCellTextEdit, true);
+    EXPECT_TRUE(Poke("A3", "=8"));
+    EXPECT_EQ(GetWindowText(hCellTextEdit), "=5");
+    EXPECT_EQ(Shown("A3"), "8");
 }
 
 TEST_F(Server, PokedRowsMustTileTheRange) {
