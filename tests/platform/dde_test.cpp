@@ -98,7 +98,7 @@ TEST_F(Dde, OwnServiceAnswersWithoutABusUntilTheConversationEnds) {
 
     Ask(conversation, "a", XTYP_ADVSTART);
     Ask(conversation, "A", XTYP_ADVSTART);
-    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(loops, 2);
     DdePostAdvise("T", "a");
     DdeDisconnect(conversation);
     PumpMessages();
@@ -171,6 +171,28 @@ TEST_F(DdeOnBus, LoopsEndWhenTheirClientLeavesTheBus) {
         EXPECT_EQ(loops, 1);
     }
     EXPECT_TRUE(PumpUntil([] { return loops == 0; }));
+}
+
+TEST_F(DdeOnBus, EachAdviseStartOfACallerNeedsAStopOfItsOwn) {
+    std::vector<std::string> heard;
+    platform::BusClient client(platform::OpenSessionBus(), [&](const platform::BusAdvise& advise) {
+        heard.push_back(advise.data.toStdString());
+    });
+    const auto partner = client.Connect("Far away", "T").value();
+    const auto transact = [&](DdeType type) {
+        return client.Transact(partner, {.type = type, .item = "a", .format = CF_TEXT}, kPatience)
+            .has_value();
+    };
+    ASSERT_TRUE(transact(XTYP_ADVSTART) && transact(XTYP_ADVSTART));
+    EXPECT_EQ(loops, 2);
+    EXPECT_TRUE(transact(XTYP_ADVSTOP));
+    service->Post("T", "a");
+    EXPECT_TRUE(PumpUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("one"));
+
+    EXPECT_TRUE(transact(XTYP_ADVSTOP));
+    EXPECT_FALSE(transact(XTYP_ADVSTOP));
+    EXPECT_EQ(loops, 0);
 }
 
 TEST_F(DdeOnBus, AdviseFromAnybodyButThePartnerIsIgnored) {

@@ -59,32 +59,52 @@ DdeAnswer Service::Ask(DdeTransaction transaction, DdeType type) const {
     return description_.callback ? description_.callback(transaction) : std::nullopt;
 }
 
-// A client has one loop for an item in a format; starting it again replaces it.
+// A client has one loop for an item in a format. Starting it again counts one more start, and the loop
+// lasts until as many stops have come.
 DdeAnswer Service::StartLoop(const DdeClient& client, const DdeTransaction& transaction) {
-    StopLoop(client.id, transaction);
     DdeAnswer answer = Ask(transaction, XTYP_ADVSTART);
-    const DdeTransaction subject{
-        .topic = transaction.topic, .item = transaction.item, .format = transaction.format};
-    if (answer) loops_.push_back(std::make_shared<Loop>(Loop{client, subject}));
+    if (!answer) return answer;
+    const auto running = FindLoop(client.id, transaction);
+    if (running != loops_.end()) {
+        ++(*running)->starts;
+    } else {
+        const DdeTransaction subject{
+            .topic = transaction.topic, .item = transaction.item, .format = transaction.format};
+        loops_.push_back(std::make_shared<Loop>(Loop{client, subject}));
+    }
     return answer;
 }
 
+// False when the client has no such loop.
 bool Service::StopLoop(const std::string& clientId, const DdeTransaction& transaction) {
-    return StopLoops([&](const Loop& loop) {
-        return loop.client.id == clientId && loop.subject.format == transaction.format &&
-               IsAbout(loop.subject, transaction.topic, transaction.item);
-    });
+    const auto running = FindLoop(clientId, transaction);
+    if (running == loops_.end()) return false;
+    const std::shared_ptr<Loop> loop = *running;
+    if (--loop->starts == 0) loops_.erase(running);
+    Ask(loop->subject, XTYP_ADVSTOP);
+    return true;
 }
 
+// Each loop ends whole, with a stop for every start.
 bool Service::StopLoops(const std::function<bool(const Loop&)>& which) {
-    std::vector<DdeTransaction> stopped;
+    std::vector<std::shared_ptr<Loop>> stopped;
     std::erase_if(loops_, [&](const std::shared_ptr<Loop>& loop) {
         if (!which(*loop)) return false;
-        stopped.push_back(loop->subject);
+        stopped.push_back(loop);
         return true;
     });
-    for (const DdeTransaction& subject : stopped) Ask(subject, XTYP_ADVSTOP);
+    for (const std::shared_ptr<Loop>& loop : stopped) {
+        for (int start = 0; start < loop->starts; ++start) Ask(loop->subject, XTYP_ADVSTOP);
+    }
     return !stopped.empty();
+}
+
+std::vector<std::shared_ptr<Service::Loop>>::iterator Service::FindLoop(const std::string& clientId,
+                                                                        const DdeTransaction& transaction) {
+    return std::ranges::find_if(loops_, [&](const std::shared_ptr<Loop>& loop) {
+        return loop->client.id == clientId && loop->subject.format == transaction.format &&
+               IsAbout(loop->subject, transaction.topic, transaction.item);
+    });
 }
 
 void Service::Deliver(Loop& loop) const {

@@ -34,6 +34,7 @@ private:
     struct Loop {
         DdeClient client;
         DdeTransaction subject;
+        int starts = 1;
         bool posted = false;
     };
 
@@ -41,6 +42,8 @@ private:
     DdeAnswer StartLoop(const DdeClient& client, const DdeTransaction& transaction);
     bool StopLoop(const std::string& clientId, const DdeTransaction& transaction);
     bool StopLoops(const std::function<bool(const Loop&)>& which);
+    std::vector<std::shared_ptr<Loop>>::iterator FindLoop(const std::string& clientId,
+                                                          const DdeTransaction& transaction);
     void Deliver(Loop& loop) const;
 
     DdeService description_;
