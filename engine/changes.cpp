@@ -54,6 +54,7 @@ void CellChanged(HWND hwnd, SHEET* sheet, const CELL* cell, int row, int col, bo
     if (cell) PostAdvises(ArraySpan(cell->SLkH, cell->nSLk));
     SheetWindow* window = GetSheetWindow(hwnd);
     if (!window) return;
+    if (cell && cell->nSLk > 0) window->advisesPosted = true;
     window->flags.Set(SheetFlag::Changed);
     if (!IsRippling(*window)) return;
     if (window->dependenciesMissing) BuildDependencies(hwnd);

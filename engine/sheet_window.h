@@ -61,7 +61,11 @@ struct SheetWindow {
     bool dependenciesMissing = false;  // loaded without an evaluation; the first change makes up for it
     int idleCalcTicks = 0;             // empty ticks left before the calculation timer stops
     int calcTicks = 0;                 // counted towards the calculation time-out
-    int clockTicks = 0;                // counted towards the next clock pass
+    // Since the last calculation tick: link data was evaluated, and advises were posted for changed cells.
+    bool linkDataTaken = false;
+    bool advisesPosted = false;
+    bool linksHeld = false;  // after an aborted calculation: link data is kept but evaluates nothing
+    int clockTicks = 0;      // counted towards the next clock pass
 };
 
 // Null for a null or dead handle, and for a window that is not a worksheet.

@@ -63,6 +63,9 @@ void DdeUnregisterService(std::string_view name);
 // the item was posted meanwhile.
 void DdePostAdvise(const NativePath& topic, std::string_view item);
 
+// True while an item of the topic has been posted and a loop on it is still to have its answer.
+bool DdeAdviseWaiting(const NativePath& topic);
+
 // Runs an action from the message loop, after the transaction under way has been answered.
 void DdeAfterAnswer(std::function<void()> action);
 

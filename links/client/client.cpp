@@ -49,7 +49,8 @@ std::optional<ExtValue> Deliver(const XLINK& link, const RECT& block) {
 
 void EvaluateBlock(const XPUSH& block, Progress& progress) {
     SheetWindow* window = GetSheetWindow(block.hShtW);
-    if (!window || !window->sheet) return;
+    if (!window || !window->sheet || window->linksHeld) return;
+    window->linkDataTaken = true;
     window->flags.Set(SheetFlag::ClockPassWanted);
     ForEachCell(window->sheet, block.cells, [&](CELL*, int row, int col) {
         progress.Step(row - block.cells.top, block.cells.bottom - block.cells.top + 1);

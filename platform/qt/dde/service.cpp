@@ -54,6 +54,12 @@ void Service::Post(const NativePath& topic, std::string_view item) {
     }
 }
 
+bool Service::IsPosted(const NativePath& topic) const {
+    return std::ranges::any_of(loops_, [&](const std::shared_ptr<Loop>& loop) {
+        return loop->posted && EqualsNoCase(loop->subject.topic, topic);
+    });
+}
+
 DdeAnswer Service::Ask(DdeTransaction transaction, DdeType type) const {
     transaction.type = type;
     return description_.callback ? description_.callback(transaction) : std::nullopt;
@@ -136,4 +142,10 @@ void DdeUnregisterService(std::string_view name) {
 
 void DdePostAdvise(const NativePath& topic, std::string_view item) {
     for (const Registration& registration : Registrations()) registration.service->Post(topic, item);
+}
+
+bool DdeAdviseWaiting(const NativePath& topic) {
+    return std::ranges::any_of(Registrations(), [&](const Registration& registration) {
+        return registration.service->IsPosted(topic);
+    });
 }

@@ -27,6 +27,7 @@ public:
     void DropLoops(const std::string& clientId, const std::optional<NativePath>& topic = std::nullopt);
 
     void Post(const NativePath& topic, std::string_view item);
+    bool IsPosted(const NativePath& topic) const;
 
     std::string uniqueName;  // of the connection on which it is offered, if it is
 

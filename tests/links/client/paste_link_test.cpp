@@ -1,11 +1,14 @@
 // Paste Link, and documents that follow each other.
 #include "engine/names.h"
+#include "engine/recalc.h"
 #include "engine/store.h"
 #include "files/documents.h"
 #include "platform/mdi.h"
 #include "platform/window.h"
 #include "tests/links/client/client_test.h"
 #include "tests/support/desktop.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/user_input.h"
 #include "ui/frame/app_objects.h"
 #include "ui/host.h"
 
@@ -128,6 +131,48 @@ TEST_F(PasteLinks, DocumentsThatDriveEachOtherOnCanStillBeSavedAndStopped) {
         Settle();
         return GetCellPointer(GetSheet(second), 0, 0)->value == -4;
     }));
+}
+
+TEST_F(PasteLinks, CellsThatFollowEachOtherOverLinksAreAskedAboutInTimeAndStopWhenAborted) {
+    const NativePath path = ProgramPath("n.fzs");
+    SaveAs("n.fzs");
+    Enter("H3", "='" + path + "'!'G3'+1");
+    Enter("G3", "='" + path + "'!'H3'+1");
+    int asked = 0, tick = 0;
+    ExpectDialog([&](HWND dialog) {
+        asked = tick;
+        ClickButton(dialog, IDCANCEL);
+    });
+    for (; tick <= CalcTmo + 1 && !asked; ++tick) AdvanceClock(CalcRate);
+    EXPECT_EQ(asked, CalcTmo);
+
+    // What was on its way meanwhile arrives, and goes no further.
+    EXPECT_TRUE(WaitUntil([&] {
+        AdvanceClock(CalcRate);
+        return !ActiveDocument().linksHeld;
+    }));
+    EXPECT_EQ(GetWindowText(hLowInfo), "Ready");
+    const double stopped = CellAt("G3")->value;
+    AdvanceClock(4 * CalcRate);
+    EXPECT_EQ(CellAt("G3")->value, stopped);
+    EXPECT_FALSE(DdeAdviseWaiting(path) || ActiveSheet()->ChgLH.count > 0);
+    Enter("A1", "=G3*2");
+    EXPECT_EQ(CellAt("A1")->value, 2 * stopped);
+}
+
+TEST_F(PasteLinks, DataThatKeepsComingIsNoCalculationWithoutEnd) {
+    Enter("B2", "='S'|'T'!'I'");
+    Enter("B3", "=B2*2");
+    for (int tick = 1; tick <= CalcTmo + 20; ++tick) {
+        items["I"] = std::to_string(tick);
+        DdePostAdvise("T", "I");
+        EXPECT_TRUE(WaitUntil([] {
+            Pump();
+            return !DdeAdviseWaiting("T");
+        }));
+        AdvanceClock(CalcRate);
+    }
+    EXPECT_EQ(Shown("B3"), std::to_string(2 * (CalcTmo + 20)));
 }
 
 TEST_F(PasteLinks, ReopeningOneOfTwoThatFollowEachOtherOpensTheOtherBehindIt) {
