@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 constexpr int kRows = 4000;
 constexpr int kCols = 25;
 constexpr int kTimedKills = 8;
+constexpr int kFewestCutShort = 3;  // of the kills, that find the save still writing its new file
 constexpr milliseconds kQuiet{300};
 constexpr useconds_t kPollMicroseconds = 100;
 constexpr milliseconds kLongestSave{5000};
@@ -109,16 +110,17 @@ protected:
         desktop.Press({"ctrl+s"});
     }
 
-    // Kills the program at the first event that `moment` picks, or at `delay` after the save began.
-    void KillDuring(int value, const KillMoment& moment, Clock::duration delay) {
+    // Kills the program `delay` after the first event that `moment` picks, and tells whether it died in the
+    // middle of the save, with its new file still beside the document.
+    bool KillDuring(int value, const KillMoment& moment, Clock::duration delay = {}) {
         StartSaving(value);
         const Clock::time_point start = Clock::now();
-        while (Clock::now() - start < delay) {
-            const std::vector<FolderEvent> events = watch.Take();
-            if (std::ranges::any_of(events, moment)) break;
+        while (Clock::now() - start < kLongestSave && !std::ranges::any_of(watch.Take(), moment))
             usleep(kPollMicroseconds);
-        }
+        for (const Clock::time_point seen = Clock::now(); Clock::now() - seen < delay;)
+            usleep(kPollMicroseconds);
         desktop.KillProgram();
+        return std::filesystem::exists(desktop.Path("docs/.large.fzs.tarvenix-save"));
     }
 
     // When a save first and last touches the folder, counted from the key that starts it.
@@ -167,26 +169,27 @@ TEST_F(SaveJourney, AKillAtAnyMomentOfASaveLeavesTheDocumentWhole) {
     ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, "after a save that ran to its end"));
     ASSERT_EQ(saved, value);
 
+    const KillMoment newFile = [](const FolderEvent& event) { return event.mask & IN_CREATE; };
     const std::pair<const char*, KillMoment> moments[] = {
-        {"when the first new file appears", [](const FolderEvent& event) { return event.mask & IN_CREATE; }},
-        {"when the document is first written",
-         [](const FolderEvent& event) { return event.mask & IN_MODIFY && event.name == "large.fzs"; }},
+        {"when the first new file appears", newFile},
+        {"when the new file is written and closed",
+         [](const FolderEvent& event) { return event.mask & IN_CLOSE_WRITE && event.name != "large.fzs"; }},
         {"when the document changes its name",
-         [](const FolderEvent& event) {
-             return event.mask & (IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE | IN_CREATE) &&
-                    event.name == "large.fzs";
-         }},
+         [](const FolderEvent& event) { return event.mask & IN_MOVED_TO && event.name == "large.fzs"; }},
     };
+    int killedMidway = 0;
     for (const auto& [what, moment] : moments) {
-        KillDuring(++value, moment, lastTouch * 2);
+        killedMidway += KillDuring(++value, moment);
         ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, what));
     }
+    // Spread over the time from the new file's appearance to the document's new name.
     for (int step = 0; step <= kTimedKills; ++step) {
-        const Clock::duration delay = firstTouch + (lastTouch - firstTouch) * step / kTimedKills;
-        KillDuring(
-            ++value, [](const FolderEvent&) { return false; }, delay);
-        ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, Sprintf("%d ms into the save", int(delay / 1ms))));
+        const Clock::duration delay = (lastTouch - firstTouch) * step / kTimedKills;
+        killedMidway += KillDuring(++value, newFile, delay);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectWholeDocument(value, Sprintf("%d ms after the new file appeared", int(delay / 1ms))));
     }
+    EXPECT_GE(killedMidway, kFewestCutShort) << "the kills came too late to cut a save short";
 
     // A save that runs to its end clears away what a killed one left.
     TimeOneSave(++value);
