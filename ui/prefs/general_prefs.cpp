@@ -98,8 +98,11 @@ bool LoadPrefs(bool Quiet) {
     return Report(bytes ? Decode(*bytes) : "Could not open preferences file for input.", Quiet);
 }
 
+// The new file is written beside the old one and takes its name when it is whole, as a document's does.
 bool SavePrefs(bool Quiet) {
-    const NativePath path = SettingsPathToWrite(PrefsFileName);
-    if (IsWriteProtected(path)) return Report("Could not open preferences file for output.", Quiet);
-    return Report(ReplaceFile(path, Encode()) ? nullptr : "Error writing to preferences file", Quiet);
+    const NativePath path = CanonicalPath(SettingsPathToWrite(PrefsFileName));
+    const HFILE file = IsWriteProtected(path) ? HFILE() : CreateTemporaryFor(path).handle;
+    if (!file) return Report("Could not open preferences file for output.", Quiet);
+    return Report(CommitTemporaryFor(path, file, Encode()) ? nullptr : "Error writing to preferences file",
+                  Quiet);
 }

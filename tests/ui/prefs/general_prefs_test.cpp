@@ -67,12 +67,20 @@ TEST_F(PrefsFile, AFailedSaveKeepsTheOldFileAndTheChange) {
     const std::string old = Read();
     CurrSym = "kr";
     GenPrefsChanged = true;
-    for (const FileStep failing : {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+    const std::pair<FileStep, const char*> cases[] = {
+        {FileStep::Create, "Could not open preferences file for output."},
+        {FileStep::Write, "Error writing to preferences file"},
+        {FileStep::Sync, "Error writing to preferences file"},
+        {FileStep::Close, "Error writing to preferences file"},
+        {FileStep::Rename, "Error writing to preferences file"}};
+    for (const auto& [failing, message] : cases) {
         SetFileFaultHook([=](FileStep step) { return step == failing; });
-        EXPECT_FALSE(SavePrefs(true));
+        EXPECT_FALSE(SavePrefs(false));
         SetFileFaultHook({});
+        EXPECT_THAT(TakeBoxTexts(), ElementsAre(message));
         EXPECT_TRUE(GenPrefsChanged);
         EXPECT_EQ(Read(), old);
+        EXPECT_FALSE(FileExists(TemporaryNameFor(ProgramPath("TARVENIX.PRF"))));
     }
 }
 
