@@ -168,14 +168,16 @@ TEST_F(GalleryTest, FailedSaveKeepsTheOldFileAndTheChange) {
     const NativePath path = ProgramPath(GryName);
     ProgramGallery().nGalGrp = 4;
     GalleryChanged = true;
-    for (const FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Close, FileStep::Rename}) {
+    for (const FileStep failing : {FileStep::Create, FileStep::Open, FileStep::Write, FileStep::Sync,
+                                   FileStep::Close, FileStep::Rename}) {
         SetFileFaultHook([failing](FileStep step) { return step == failing; });
         EXPECT_FALSE(SaveGallery());
         SetFileFaultHook({});
-        const std::string verb = failing == FileStep::Open ? "creating" : "writing";
+        const std::string verb =
+            failing == FileStep::Create || failing == FileStep::Open ? "creating" : "writing";
         EXPECT_THAT(TakeBoxTexts(), ElementsAre("Error " + verb + " file '" + path + "'"));
         EXPECT_EQ(ReadWholeFile(path), StartingGallery());
-        EXPECT_FALSE(FileExists(ProgramPath("TARVOTMP.GRY")));
+        EXPECT_FALSE(FileExists(TemporaryNameFor(path)));
         EXPECT_TRUE(GalleryChanged);
     }
 }
