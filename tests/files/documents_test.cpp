@@ -53,6 +53,20 @@ protected:
     }
 
     static bool Has(SheetFlag flag) { return ActiveDocument().flags.Any(flag); }
+
+    // What another program that wants to write the file is told.
+    static FileError SecondWriter(std::string_view name) {
+        const OpenedFile opened = OpenFile(ProgramPath(name), OF_READWRITE | OF_SHARE_DENY_WRITE);
+        if (opened.handle) CloseFile(opened.handle);
+        return opened.nErrCode;
+    }
+
+    static std::vector<std::string> SaveMessages(std::string_view name) {
+        const std::string path = ProgramPath(name);
+        return {"Error creating file '" + path + "'", "Access violation creating file '" + path + "'",
+                "Error writing file '" + path + "'",
+                "Error re-opening file '" + path + "' after successful save."};
+    }
 };
 
 TEST_F(DocumentsTest, TheBytesAreWhereTheFormatSays) {
@@ -164,8 +178,14 @@ TEST_F(DocumentsTest, AFaultAtAnyStepOfASaveLeavesTheOldDocumentOrTheNew) {
             }
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ProgramPath("docs")), {}), 1)
                 << context;
-            EXPECT_TRUE(ActiveDocument().file || saved) << context;
-            TakeBoxTexts();
+            const bool held = ActiveDocument().file;
+            EXPECT_TRUE(held || saved) << context;
+            if (held) {
+                EXPECT_EQ(SecondWriter("docs/kept.fzs"), FileError::InUse) << context;
+            }
+            const std::vector<std::string> boxes = TakeBoxTexts();
+            EXPECT_EQ(boxes.size(), saved && held ? 0u : 1u) << context;
+            EXPECT_THAT(boxes, testing::Each(testing::AnyOfArray(SaveMessages("docs/kept.fzs")))) << context;
             if (!faulted) break;
         }
     }
