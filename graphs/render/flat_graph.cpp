@@ -5,6 +5,7 @@
 
 #include "fuzzy/controls/colctrl.h"
 #include "graphs/objects/fuzzy_graph.h"
+#include "graphs/render/graph_frame.h"
 #include "platform/text.h"
 
 namespace {
@@ -69,12 +70,6 @@ void DrawLegendEntry(const GraphCanvas& canvas, int slot, int y) {
     TextOut(hDC, x + kLegendTextStart, y, TextOf(graph.hLines[slot]->hName));
 }
 
-// The rows are centred as if the frame began at 0, which is only roughly so; they must not leave it.
-int LegendTop(const RECT& frame, int height) {
-    const int centred = std::max(RectHeight(frame) - height, 0) / 2;
-    return std::max(std::min(centred, frame.bottom - height), frame.top);
-}
-
 void Do2DLine(const GraphCanvas& canvas, int slot, std::optional<int> yLegend) {
     const auto& [hDC, layout, graph, sheet] = canvas;
     const ScopedFuzNum value = LineValue(sheet, *graph.hLines[slot]);
@@ -98,7 +93,7 @@ void Do2DOut(const GraphCanvas& canvas) {
     const Owned pen(CreatePen(PS_SOLID, 0, graph.axisCol));
     const SavedDC saved(hDC);
     const RECT& plot = layout.plot;
-    DrawTitle(canvas, plot.top - layout.title.height - kTextGap);
+    DrawTitle(canvas, FlatTitleTop(layout, graph));
 
     SelectObject(hDC, pen);
     SelectObject(hDC, layout.fonts.tick);
@@ -114,7 +109,7 @@ void Do2DOut(const GraphCanvas& canvas) {
 void Do2DLines(const GraphCanvas& canvas) {
     const FZGRAPH& graph = canvas.graph;
     const int step = canvas.layout.LegendHt + kTextGap;
-    int y = LegendTop(canvas.layout.rGraph, graph.nLines * step);
+    int y = FlatLegendTop(canvas.layout, graph);
     for (int slot = 0; slot < graph.nLines; ++slot) {
         if (graph.lattr[slot].Any(LineAttr::Hidden)) continue;
         Do2DLine(canvas, slot, graph.attr.Any(GraphAttr::Legend) ? std::optional(y) : std::nullopt);

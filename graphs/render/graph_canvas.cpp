@@ -14,11 +14,24 @@ HFONT CreateTurnedFont(HFONT font, double degrees) {
     return CreateFontIndirect(*turned);
 }
 
+// A narrow axis has more labels than room for them; every label that is kept can be read.
+void DropCrowdedLabels(std::vector<ValueTick>& ticks, const GraphLayout& layout, double spread) {
+    std::optional<double> end;
+    for (ValueTick& tick : ticks) {
+        if (tick.label.empty()) continue;
+        const double half = TickLabelWidth(layout, tick.label) / 2.0;
+        if (end && tick.x * spread - half < *end + kLabelGap) {
+            tick.label.clear();
+            continue;
+        }
+        end = tick.x * spread + half;
+    }
+}
+
 }  // namespace
 
-std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas) {
-    FZGRAPH& graph = canvas.graph;
-    const ChartTransform& chart = canvas.layout.chart;
+std::vector<ValueTick> GetValueTicks(const GraphLayout& layout, FZGRAPH& graph, double spread) {
+    const ChartTransform& chart = layout.chart;
     const bool dates = graph.numfmt.Any(NumFmt::DateTime);
     const AxisTicks axis = ValueAxisTicks(chart.XMin, chart.XMax, dates);
     if (dates && graph.datfmt.Empty() && graph.timfmt.Empty()) {
@@ -30,11 +43,16 @@ std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas) {
     std::vector<ValueTick> ticks;
     for (const AxisTick& tick : axis.ticks) {
         const bool labelled = tick.labelled && graph.attr.Any(GraphAttr::ValueLabels);
-        ticks.push_back({canvas.layout.plot.left + ToCoordinate((tick.value - chart.XMin) * chart.XScale),
+        ticks.push_back({layout.plot.left + ToCoordinate((tick.value - chart.XMin) * chart.XScale),
                          tick.labelled ? kLongTick : kShortTick,
                          labelled ? FormatValue(tick.shown, format) : ""});
     }
+    DropCrowdedLabels(ticks, layout, spread);
     return ticks;
+}
+
+std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas, double spread) {
+    return GetValueTicks(canvas.layout, canvas.graph, spread);
 }
 
 std::string GradeLabel(double grade) {

@@ -21,7 +21,10 @@ struct ValueTick {
 };
 
 // The ticks of the value axis. The first call for a date axis stores the format of its labels in the graph.
-std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas);
+// A label that would run into the one before it is left out; `spread` is the length on the page of a unit
+// of the axis.
+std::vector<ValueTick> GetValueTicks(const GraphLayout& layout, FZGRAPH& graph, double spread = 1);
+std::vector<ValueTick> GetValueTicks(const GraphCanvas& canvas, double spread = 1);
 
 std::string GradeLabel(double grade);
 

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphs/render/graph_canvas.h"
 #include "graphs/render/view_case.h"
 #include "platform/rect.h"
 
 namespace {
 
 using enum GraphAttr;
-
-constexpr int kFrameMargin = 3;
 
 // Grows the frame until it reaches at least `by` beyond each side of `inner`. A side of 0 asks for nothing.
 void Reach(RECT& frame, const RECT& inner, const RECT& by) {
@@ -24,12 +23,22 @@ int Overhang(int textLength, int room) {
     return std::max(textLength - room, 0) / 2;
 }
 
-void AddFlatTicks(RECT& frame, const GraphLayout& layout, Flags<GraphAttr> attr) {
-    if (attr.Any(ValueTicks)) frame.bottom += kLongTick;
-    if (attr.All(ValueTicks | ValueLabels)) {
-        frame = InflateRect(frame, layout.TickWd / 2, 0);
-        frame.bottom += layout.NmHt + kLabelGap;
+// Long labels, such as dates, reach further than half of "0.0" beyond the axis' ends.
+void AddFlatValueLabels(RECT& frame, const GraphLayout& layout, FZGRAPH& graph) {
+    frame = InflateRect(frame, layout.TickWd / 2, 0);
+    frame.bottom += layout.NmHt + kLabelGap;
+    for (const ValueTick& tick : GetValueTicks(layout, graph)) {
+        if (tick.label.empty()) continue;
+        const int left = tick.x - TickLabelWidth(layout, tick.label) / 2;
+        frame.left = std::min(frame.left, left);
+        frame.right = std::max(frame.right, left + TickLabelWidth(layout, tick.label));
     }
+}
+
+void AddFlatTicks(RECT& frame, const GraphLayout& layout, FZGRAPH& graph) {
+    const Flags<GraphAttr> attr = graph.attr;
+    if (attr.Any(ValueTicks)) frame.bottom += kLongTick;
+    if (attr.All(ValueTicks | ValueLabels)) AddFlatValueLabels(frame, layout, graph);
     if (attr.Any(GradeTicks)) Reach(frame, layout.plot, {.left = kLongTick});
     if (attr.All(GradeTicks | GradeLabels)) {
         frame.left -= layout.TickWd + kLabelGap;
@@ -50,26 +59,37 @@ void AddFlatLabels(RECT& frame, const GraphLayout& layout) {
     }
 }
 
-void AddFlatLegend(RECT& frame, const GraphLayout& layout, const FZGRAPH& graph) {
-    int width = 0, height = 0;
-    for (int slot = 0; slot < graph.nLines; ++slot) {
-        if (graph.lattr[slot].Any(LineAttr::Hidden)) continue;
-        width = std::max(width, graph.hLines[slot]->wName);
-        height += layout.LegendHt + kTextGap;
-    }
-    Reach(frame, layout.plot, {.right = kLegendTextStart + width});
-    frame.bottom = std::max(frame.bottom, frame.top + height);
+int VisibleLegendHeight(const GraphLayout& layout, const FZGRAPH& graph) {
+    int rows = 0;
+    for (int slot = 0; slot < graph.nLines; ++slot) rows += !graph.lattr[slot].Any(LineAttr::Hidden);
+    return rows * (layout.LegendHt + kTextGap);
 }
 
-RECT FlatFrame(const GraphLayout& layout, const FZGRAPH& graph) {
+void AddFlatLegend(RECT& frame, const GraphLayout& layout, const FZGRAPH& graph) {
+    int width = 0;
+    for (int slot = 0; slot < graph.nLines; ++slot) {
+        if (!graph.lattr[slot].Any(LineAttr::Hidden)) width = std::max(width, graph.hLines[slot]->wName);
+    }
+    Reach(frame, layout.plot, {.right = kLegendTextStart + width});
+}
+
+// The legend's rows start below the title, so the frame may have to grow downward to hold them.
+int HighestLegendRow(const GraphLayout& layout, const FZGRAPH& graph, int frameTop) {
+    return layout.title.Shown() ? FlatTitleTop(layout, graph) + layout.title.height + kTextGap : frameTop;
+}
+
+RECT FlatFrame(const GraphLayout& layout, FZGRAPH& graph) {
     RECT frame = layout.plot;
-    AddFlatTicks(frame, layout, graph.attr);
+    AddFlatTicks(frame, layout, graph);
     AddFlatLabels(frame, layout);
     if (graph.attr.Any(Legend)) AddFlatLegend(frame, layout, graph);
     if (layout.title.Shown()) {
-        Reach(frame, layout.plot, {.top = layout.title.height + kTextGap});
+        frame.top = std::min(frame.top, FlatTitleTop(layout, graph));
         frame = InflateRect(frame, Overhang(layout.title.width, RectWidth(frame)), 0);
     }
+    if (graph.attr.Any(Legend))
+        frame.bottom = std::max(
+            frame.bottom, HighestLegendRow(layout, graph, frame.top) + VisibleLegendHeight(layout, graph));
     return frame;
 }
 
@@ -135,13 +155,30 @@ RECT BoxFrame(const GraphLayout& layout, const FZGRAPH& graph) {
 
 }  // namespace
 
+int FlatTitleTop(const GraphLayout& layout, const FZGRAPH& graph) {
+    const RECT& plot = layout.plot;
+    int below = plot.top;
+    if (graph.attr.All(GradeTicks | GradeLabels)) below -= layout.NmHt / 2;
+    if (layout.gradeLabel.Shown())
+        below = std::min(below, plot.top - Overhang(layout.gradeLabel.width, RectHeight(plot)));
+    return below - layout.title.height - kTextGap;
+}
+
+int FlatLegendTop(const GraphLayout& layout, const FZGRAPH& graph) {
+    const RECT& frame = layout.rGraph;
+    const int everyRow = graph.nLines * (layout.LegendHt + kTextGap);
+    const int centred = std::max(RectHeight(frame) - everyRow, 0) / 2;
+    const int lowest = frame.bottom - kFrameMargin - VisibleLegendHeight(layout, graph);
+    return std::max(std::min(centred, lowest), HighestLegendRow(layout, graph, frame.top + kFrameMargin));
+}
+
 Slope SlopeBetween(POINT from, POINT to) {
     const double angle = to.x == from.x ? std::numbers::pi / 2
                                         : std::atan(static_cast<double>(to.y - from.y) / (to.x - from.x));
     return {angle, std::cos(angle), std::sin(angle)};
 }
 
-RECT GraphFrame(const GraphLayout& layout, const FZGRAPH& graph) {
+RECT GraphFrame(const GraphLayout& layout, FZGRAPH& graph) {
     const RECT frame = graph.attr.Any(ThreeD) ? BoxFrame(layout, graph) : FlatFrame(layout, graph);
     return InflateRect(frame, kFrameMargin, kFrameMargin);
 }

@@ -16,5 +16,16 @@ struct Slope {
 
 Slope SlopeBetween(POINT from, POINT to);
 
-// Needs all of the layout but `rGraph`.
-RECT GraphFrame(const GraphLayout& layout, const FZGRAPH& graph);
+// The margin of the frame around everything that is drawn.
+constexpr int kFrameMargin = 3;
+
+// Needs all of the layout but `rGraph`. A date axis may take the format of its labels.
+RECT GraphFrame(const GraphLayout& layout, FZGRAPH& graph);
+
+// Where a flat graph's title starts: above the grade labels and the grade axis' own label, which can rise
+// above the plot.
+int FlatTitleTop(const GraphLayout& layout, const FZGRAPH& graph);
+
+// Where a flat graph's legend starts. Its rows are centred as if the frame began at 0, which is only roughly
+// so, and they keep inside the frame and below the title.
+int FlatLegendTop(const GraphLayout& layout, const FZGRAPH& graph);

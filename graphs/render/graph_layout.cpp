@@ -105,7 +105,7 @@ void PlacePlot(const SHEET* sheet, const FZGRAPH& graph, GraphLayout& layout) {
 }
 
 // Gives a placed plot its depth and its view, if it has them, and the frame round it all.
-void FramePlot(const FZGRAPH& graph, GraphLayout& layout) {
+void FramePlot(FZGRAPH& graph, GraphLayout& layout) {
     if (graph.attr.Any(GraphAttr::ThreeD)) {
         layout.Depth = BoxDepth(graph);
         layout.view = Scale3D(PlotBox(layout));
@@ -143,7 +143,7 @@ GraphLayout ScaleFuzzyGraph(HDC hDC, const SHEET* sheet, FZGRAPH& graph) {
     return layout;
 }
 
-GraphLayout SizeFzGTempl(const FZGRAPH& graph) {
+GraphLayout SizeFzGTempl(FZGRAPH& graph) {
     GraphLayout layout = ScaleFzGTempl(graph);
     FramePlot(graph, layout);
     return layout;

@@ -60,6 +60,6 @@ ValueLimits GetFzGrfLimits(const SHEET* sheet, const FZGRAPH& graph);
 GraphLayout ScaleFuzzyGraph(HDC hDC, const SHEET* sheet, FZGRAPH& graph);
 
 // The layout of a template, in which no text takes any room.
-GraphLayout SizeFzGTempl(const FZGRAPH& graph);
+GraphLayout SizeFzGTempl(FZGRAPH& graph);
 
 int TickLabelWidth(const GraphLayout& layout, std::string_view label);

@@ -1,9 +1,11 @@
 #include "tests/graphs/graph_test.h"
 
 #include <map>
+#include <variant>
 
 #include "graphs/host.h"
 #include "platform/gdi.h"
+#include "platform/log_font.h"
 #include "platform/metafile.h"
 #include "platform/paint.h"
 #include "platform/text.h"
@@ -107,6 +109,8 @@ enum Record : WORD {
     kCreatePen = 0x02FA,
     kCreateFont = 0x02FB,
     kCreateBrush = 0x02FC,
+    kSetWindowOrg = 0x020B,
+    kSetWindowExt = 0x020C,
     kLineTo = 0x0213,
     kMoveTo = 0x0214,
     kPolygon = 0x0324,
@@ -121,11 +125,13 @@ public:
     void Read(WORD record, ByteReader in) {
         switch (record) {
             case kCreatePen: return AddObject(in.At(6).U32());
-            case kCreateFont:
+            case kCreateFont: return AddObject(DecodeLogFont(in));
             case kCreateBrush:
-            case kCreatePatternBrush: return AddObject(std::nullopt);
+            case kCreatePatternBrush: return AddObject(std::monostate{});
             case kDeleteObject: objects_.erase(in.U16()); return;
-            case kSelectObject: pen_ = objects_.at(in.U16()).value_or(pen_); return;
+            case kSelectObject: return Select(objects_.at(in.U16()));
+            case kSetWindowOrg: return SetFrameCorner(YThenX(in));
+            case kSetWindowExt: return SetFrameSize(YThenX(in));
             case kMoveTo: position_ = YThenX(in); return;
             case kLineTo: return AddLine({position_, YThenX(in)});
             case kPolyline: return AddLine(Points(in));
@@ -146,10 +152,27 @@ private:
         return points;
     }
 
-    void AddObject(std::optional<COLORREF> penColour) {
+    using Object = std::variant<std::monostate, COLORREF, LOGFONT>;
+
+    void AddObject(Object object) {
         int index = 0;
         while (objects_.contains(index)) ++index;
-        objects_[index] = penColour;
+        objects_[index] = object;
+    }
+
+    void Select(const Object& object) {
+        if (const COLORREF* pen = std::get_if<COLORREF>(&object)) pen_ = *pen;
+        if (const LOGFONT* font = std::get_if<LOGFONT>(&object)) font_ = *font;
+    }
+
+    void SetFrameCorner(POINT corner) {
+        RECT& frame = drawing.frame;
+        frame = {corner.x, corner.y, corner.x + RectWidth(frame), corner.y + RectHeight(frame)};
+    }
+
+    void SetFrameSize(POINT size) {
+        RECT& frame = drawing.frame;
+        frame = {frame.left, frame.top, frame.left + size.x, frame.top + size.y};
     }
 
     void AddLine(const std::vector<POINT>& points) {
@@ -164,11 +187,12 @@ private:
         const int length = in.U16();
         const std::string text(AsText(in.Take(length)));
         in.Skip(length % 2);
-        drawing.texts.push_back({text, YThenX(in)});
+        drawing.texts.push_back({text, YThenX(in), font_});
     }
 
-    std::map<int, std::optional<COLORREF>> objects_;
+    std::map<int, Object> objects_;
     COLORREF pen_ = 0;
+    LOGFONT font_{};
     POINT position_{};
 };
 

@@ -56,6 +56,7 @@ Bytes RedPictureBlock();
 struct DrawnText {
     std::string text;
     POINT at;
+    LOGFONT font;  // as it was selected when the text was drawn
 };
 
 struct DrawnShape {
@@ -65,6 +66,7 @@ struct DrawnShape {
 
 // What a metafile draws, in order. Lines that follow on from one another are one shape.
 struct Drawing {
+    RECT frame;  // the window that the picture sets
     std::vector<DrawnText> texts;
     std::vector<DrawnShape> lines, polygons;
 

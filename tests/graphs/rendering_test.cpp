@@ -97,7 +97,7 @@ TEST_F(GraphRendering, FrameOfAFlatGraphHoldsEveryText) {
     const GraphLayout layout = Layout();
     const WindowDC dc(hwndActive);
     SelectObject(dc, layout.fonts.title);
-    for (const auto& [text, at] : DrawingOf().texts) {
+    for (const auto& [text, at, font] : DrawingOf().texts) {
         const SIZE size = GetTextExtent(dc, text);
         const RECT box = text == "Grade" ? RECT{0, -size.cx, size.cy, 0} : RECT{0, 0, size.cx, size.cy};
         EXPECT_EQ(UnionRect(layout.rGraph, OffsetRect(box, at.x, at.y)), layout.rGraph) << text;
