@@ -19,6 +19,10 @@ HMETAFILE RecordGraph(const GraphLayout& layout, FZGRAPH& graph, const SHEET* sh
     SetWindowOrg(hDC, layout.rGraph.left, layout.rGraph.top);
     SetBkMode(hDC, TRANSPARENT);
 
+    // The picture carries its background, so that it looks the same wherever it is played.
+    const Owned background(CreateSolidBrush(graph.bkgndCol));
+    FillRect(hDC, layout.rGraph, background);
+
     const GraphCanvas canvas{hDC, layout, graph, sheet};
     if (graph.attr.Any(GraphAttr::ThreeD)) {
         Do3DOut(canvas);

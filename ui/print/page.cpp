@@ -10,6 +10,7 @@
 #include "ui/sheet/address.h"
 #include "ui/sheet/draw_tools.h"
 #include "ui/sheet/geometry.h"
+#include "ui/sheet/painting.h"
 
 namespace {
 
@@ -136,13 +137,10 @@ void PrintGrfPage(const SheetCanvas& canvas, const RECT& Marg, int gIndx) {
     const SavedDC saved(hDC);
     const RECT area = FitInto(MapPage(hDC, Marg), *graphic);
 
-    FillRect(hDC, area, BkgBr);
-    if (graphic->attr.Any(GraphicAttr::Border)) {
-        const Owned pen(CreatePen(PS_INSIDEFRAME, graphic->bWidth, RGB(0, 0, 0)));
-        const Selected selected(hDC, pen);
-        Rectangle(hDC, area);
-    }
+    // As on the sheet, so that a dark graph keeps its background on paper.
+    DrawObjectBackground(hDC, area, *graphic);
     const int inset = std::max(0, graphic->bInset);
     const auto print = graphic->type == GraphicType::FuzzyGraph ? PrintFzGraph : PrintMetaGraph;
     print(hDC, InflateRect(area, -inset, -inset), graphic, canvas.sheet);
+    DrawObjectBorder(hDC, area, *graphic);
 }

@@ -99,17 +99,20 @@ void DrawGrid(const SheetCanvas& canvas) {
     }
 }
 
+}  // namespace
+
 void DrawObjectBackground(HDC hDC, const RECT& rect, const GRAPHIC& graphic) {
     const Owned fill(CreateSolidBrush(graphic.pGraph ? graphic.pGraph->bkgndCol : GetSysColor(COLOR_WINDOW)));
     FillRect(hDC, rect, fill);
+}
+
+void DrawObjectBorder(HDC hDC, const RECT& rect, const GRAPHIC& graphic) {
     if (!graphic.attr.Any(GraphicAttr::Border)) return;
     const Owned frame(CreatePen(PS_INSIDEFRAME, graphic.bWidth, RGB(0, 0, 0)));
     const Selected<HPEN> pen(hDC, frame);
-    const Selected<HBRUSH> brush(hDC, fill);
+    const Selected<HBRUSH> brush(hDC, NulBr);
     Rectangle(hDC, rect);
 }
-
-}  // namespace
 
 void DrawSheet(HWND hWnd, HDC hDC, SHEET* sheet) {
     if (!IsPaintable(sheet)) return;
@@ -126,12 +129,15 @@ bool DrawGraph(const SheetCanvas& canvas, int gIndx) {
     const RECT rect = *GetGraphRect(hWnd, sheet, gIndx);
     if (!RectVisible(hDC, rect)) return true;
 
-    DrawObjectBackground(hDC, {rect.left, rect.top, rect.right + Printing, rect.bottom + Printing}, *graphic);
+    const RECT area{rect.left, rect.top, rect.right + Printing, rect.bottom + Printing};
+    DrawObjectBackground(hDC, area, *graphic);
     const int inset = std::max(graphic->bInset, 0);
     const auto drawContents = graphic->type == GraphicType::FuzzyGraph
                                   ? (Printing ? PrintFzGraph : DrawFzGraph)
                                   : (Printing ? PrintMetaGraph : DrawMetaGraph);
     drawContents(hDC, InflateRect(rect, -inset, -inset), graphic, sheet);
+    // A graph's picture fills its own background, so the border goes over it.
+    DrawObjectBorder(hDC, area, *graphic);
     if (!Printing && GetSeleGraphic(sheet) == gIndx) ActiveGraph(hWnd, hDC, sheet, gIndx);
     ExcludeClipRect(hDC, rect);
     return true;

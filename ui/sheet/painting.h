@@ -33,5 +33,9 @@ void DrawRowTexts(const SheetCanvas& canvas, int row, int firstCol, int lastCol)
 // a free slot and, on a page, for an object that is not to be printed.
 bool DrawGraph(const SheetCanvas& canvas, int gIndx);
 
+// Behind an object: a graph's own background, or the window's. The border goes on after the contents.
+void DrawObjectBackground(HDC hDC, const RECT& rect, const GRAPHIC& graphic);
+void DrawObjectBorder(HDC hDC, const RECT& rect, const GRAPHIC& graphic);
+
 // The cells that a cell's text would cover if its neighbours were empty; none when it has no text.
 std::optional<RECT> SizeCellText(HDC hDC, const SHEET* sheet, int row, int col);
