@@ -2,9 +2,11 @@
 #include "graphs/render/graph_box.h"
 
 #include <cmath>
+#include <span>
 
 #include "graphs/render/graph_frame.h"
 #include "graphs/render/view_case.h"
+#include "platform/rect.h"
 #include "platform/text.h"
 
 namespace {
@@ -33,6 +35,18 @@ Sides GetSides(const GraphLayout& layout, const FZGRAPH& graph) {
                                  Render3D(layout.view, {plot.right, plot.bottom, nearZ}))};
 }
 
+// Tick labels share their font, colour and height.
+struct TickLabelFont {
+    HFONT font;
+    COLORREF colour;
+    double degrees;
+    int height;
+
+    BoxText Text(std::string text, POINT at, int width) const {
+        return {std::move(text), at, degrees, {width, height}, font, colour};
+    }
+};
+
 double Escapement(const Slope& slope) {
     return -slope.angle * kDegreesPerRadian;
 }
@@ -60,64 +74,93 @@ struct Tick {
     POINT start, end;
 };
 
-Tick DrawTick(const GraphCanvas& canvas, Point3D from, int dx, int dz) {
-    const Projection& view = canvas.layout.view;
-    const Tick tick{Render3D(view, from), Render3D(view, {from.x + dx, from.y, from.z + dz})};
-    DrawSegment(canvas.hDC, tick.start, tick.end);
-    return tick;
+Tick ProjectTick(const GraphLayout& layout, Point3D from, int dx, int dz) {
+    return {Render3D(layout.view, from), Render3D(layout.view, {from.x + dx, from.y, from.z + dz})};
 }
 
-void DrawValueTicks(const GraphCanvas& canvas, const Sides& sides) {
-    const GraphLayout& layout = canvas.layout;
-    for (const ValueTick& tick : GetValueTicks(canvas)) {
-        const POINT end =
-            DrawTick(canvas, {tick.x, layout.plot.bottom, sides.nearZ}, 0, sides.towardZ * tick.length).end;
-        if (tick.label.empty()) continue;
-        const double half = TickLabelWidth(layout, tick.label) / 2.0;
-        TextOut(canvas.hDC, end.x - ToCoordinate(half * sides.axis.c),
-                end.y - ToCoordinate(half * sides.axis.s) + kLabelGap, tick.label);
+// A label that starts at the end of a tick pointing right, and ends at the end of one pointing left.
+POINT BesideTick(const Tick& tick, int width, const Slope& slope, int dropLeft) {
+    if (tick.end.x > tick.start.x) return {tick.end.x + kLabelGap, tick.end.y};
+    return {tick.end.x - ToCoordinate(width * slope.c) - kLabelGap,
+            tick.end.y - ToCoordinate(width * slope.s) - dropLeft};
+}
+
+struct ValueTickOnBox {
+    Tick tick;
+    std::string label;
+};
+
+// The labels are spread along the projected axis rather than the axis itself.
+std::vector<ValueTickOnBox> ProjectValueTicks(const GraphLayout& layout, FZGRAPH& graph, const Sides& sides) {
+    const POINT first = Render3D(layout.view, {layout.plot.left, layout.plot.bottom, sides.nearZ});
+    const POINT last = Render3D(layout.view, {layout.plot.right, layout.plot.bottom, sides.nearZ});
+    const double spread =
+        std::hypot(last.x - first.x, last.y - first.y) / std::max(RectWidth(layout.plot), 1);
+    std::vector<ValueTickOnBox> ticks;
+    for (ValueTick& tick : GetValueTicks(layout, graph, spread)) {
+        const Point3D foot{tick.x, layout.plot.bottom, sides.nearZ};
+        ticks.push_back({ProjectTick(layout, foot, 0, sides.towardZ * tick.length), std::move(tick.label)});
     }
+    return ticks;
 }
 
-void DrawGradeTicks(const GraphCanvas& canvas, const Sides& sides) {
-    const GraphLayout& layout = canvas.layout;
+Tick ProjectGradeTick(const GraphLayout& layout, const Sides& sides, double grade) {
+    return ProjectTick(layout, {sides.farX, ChartY(layout.chart, grade), sides.nearZ},
+                       -sides.towardX * kLongTick, 0);
+}
+
+Tick ProjectLegendLeader(const GraphLayout& layout, const FZGRAPH& graph, const Sides& sides, int slot) {
+    const Point3D middle{sides.nearX, layout.plot.bottom, SlabDepth(graph, slot) + graph.thick[slot] / 2};
+    return ProjectTick(layout, middle, sides.towardX * kLongTick, 0);
+}
+
+constexpr double kGrades[] = {0.0, 0.5, 1.0};
+
+TickLabelFont TickFont(const GraphLayout& layout, const FZGRAPH& graph, const Sides& sides) {
+    return {layout.fonts.tick, graph.axisCol, Escapement(sides.axis), layout.NmHt};
+}
+
+void AddValueTickLabels(std::vector<BoxText>& texts, const GraphLayout& layout, FZGRAPH& graph,
+                        const Sides& sides) {
     const auto [angle, c, s] = sides.axis;
-    for (const double grade : {0.0, 0.5, 1.0}) {
-        const Point3D onAxis{sides.farX, ChartY(layout.chart, grade), sides.nearZ};
-        const auto [start, end] = DrawTick(canvas, onAxis, -sides.towardX * kLongTick, 0);
-        if (!canvas.graph.attr.Any(GraphAttr::GradeLabels)) continue;
-        const std::string label = GradeLabel(grade);
-        const int width = TickLabelWidth(layout, label);
-        const POINT at = end.x > start.x ? POINT{end.x + kLabelGap, end.y}
-                                         : POINT{end.x - ToCoordinate(width * c) - kLabelGap,
-                                                 end.y - ToCoordinate(width * s) - kLabelGap};
-        TextOut(canvas.hDC, at.x, at.y - ToCoordinate(layout.NmHt * c / 2), label);
+    const TickLabelFont font = TickFont(layout, graph, sides);
+    for (ValueTickOnBox& tick : ProjectValueTicks(layout, graph, sides)) {
+        if (tick.label.empty()) continue;
+        const int width = TickLabelWidth(layout, tick.label);
+        const double half = width / 2.0;
+        const POINT at{tick.tick.end.x - ToCoordinate(half * c),
+                       tick.tick.end.y - ToCoordinate(half * s) + kLabelGap};
+        texts.push_back(font.Text(std::move(tick.label), at, width));
     }
 }
 
-void DrawTicks(const GraphCanvas& canvas, const Sides& sides) {
-    if (!canvas.graph.attr.Any(GraphAttr::ValueTicks | GraphAttr::GradeTicks)) return;
-    const TurnedFont font(canvas.hDC, canvas.layout.fonts.tick, Escapement(sides.axis));
-    SetTextColor(canvas.hDC, canvas.graph.axisCol);
-    if (canvas.graph.attr.Any(GraphAttr::ValueTicks)) DrawValueTicks(canvas, sides);
-    if (canvas.graph.attr.Any(GraphAttr::GradeTicks)) DrawGradeTicks(canvas, sides);
+void AddGradeTickLabels(std::vector<BoxText>& texts, const GraphLayout& layout, const FZGRAPH& graph,
+                        const Sides& sides) {
+    const auto [angle, c, s] = sides.axis;
+    const TickLabelFont font = TickFont(layout, graph, sides);
+    for (const double grade : kGrades) {
+        std::string label = GradeLabel(grade);
+        const int width = TickLabelWidth(layout, label);
+        const POINT at = BesideTick(ProjectGradeTick(layout, sides, grade), width, sides.axis, kLabelGap);
+        texts.push_back(font.Text(std::move(label), {at.x, at.y - ToCoordinate(layout.NmHt * c / 2)}, width));
+    }
 }
 
 // Each entry stands beside the middle of its slab.
-void DrawLegend(const GraphCanvas& canvas, const Sides& sides) {
-    const auto& [hDC, layout, graph, sheet] = canvas;
+void AddLegend(std::vector<BoxText>& texts, const GraphLayout& layout, const FZGRAPH& graph,
+               const Sides& sides) {
     const auto [angle, c, s] = sides.axis;
-    const TurnedFont font(hDC, layout.fonts.legend, Escapement(sides.axis));
-    SetTextColor(hDC, graph.legendCol);
     for (int slot = 0; slot < graph.nLines; ++slot) {
         const FZGLINE& line = *graph.hLines[slot];
-        const Point3D middle{sides.nearX, layout.plot.bottom, SlabDepth(graph, slot) + graph.thick[slot] / 2};
-        const auto [start, end] = DrawTick(canvas, middle, sides.towardX * kLongTick, 0);
-        const POINT at = end.x > start.x ? POINT{end.x + kLabelGap, end.y}
-                                         : POINT{end.x - ToCoordinate(line.wName * c) - kLabelGap,
-                                                 end.y - ToCoordinate(line.wName * s)};
-        TextOut(hDC, at.x + ToCoordinate(layout.LegendHt * s / 2),
-                at.y - ToCoordinate(layout.LegendHt * c / 2), TextOf(line.hName));
+        const POINT at =
+            BesideTick(ProjectLegendLeader(layout, graph, sides, slot), line.wName, sides.axis, 0);
+        texts.push_back(
+            {std::string(TextOf(line.hName)),
+             {at.x + ToCoordinate(layout.LegendHt * s / 2), at.y - ToCoordinate(layout.LegendHt * c / 2)},
+             Escapement(sides.axis),
+             {line.wName, layout.LegendHt},
+             layout.fonts.legend,
+             graph.legendCol});
     }
 }
 
@@ -128,8 +171,7 @@ int TickClearance(const Sides& sides, bool ticks, bool labels, int labelSize) {
            (labels ? ToCoordinate((labelSize + kLabelGap) * sides.axis.c) : 0);
 }
 
-void DrawValueLabel(const GraphCanvas& canvas, const Sides& sides) {
-    const auto& [hDC, layout, graph, sheet] = canvas;
+BoxText PlaceValueLabel(const GraphLayout& layout, const FZGRAPH& graph, const Sides& sides) {
     const auto [angle, c, s] = sides.axis;
     const GraphText& label = layout.valueLabel;
     const POINT middle =
@@ -137,31 +179,86 @@ void DrawValueLabel(const GraphCanvas& canvas, const Sides& sides) {
     const int off = label.height / 2 + TickClearance(sides, graph.attr.Any(GraphAttr::ValueTicks),
                                                      graph.attr.Any(GraphAttr::ValueLabels), layout.NmHt);
     const double half = label.width / 2.0;
-    const TurnedFont font(hDC, layout.fonts.label, Escapement(sides.axis));
-    TextOut(hDC, middle.x - ToCoordinate(off * s + half * c), middle.y + ToCoordinate(off * c - half * s),
-            label.text);
+    return {std::string(label.text),
+            {middle.x - ToCoordinate(off * s + half * c), middle.y + ToCoordinate(off * c - half * s)},
+            Escapement(sides.axis),
+            {label.width, label.height},
+            layout.fonts.label,
+            graph.labelCol};
 }
 
-void DrawGradeLabel(const GraphCanvas& canvas, const Sides& sides) {
-    const auto& [hDC, layout, graph, sheet] = canvas;
+struct Vector {
+    double x, y;
+};
+
+double Dot(Vector a, Vector b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// The extent of a turned text across a direction.
+double Across(const BoxText& text, Vector direction) {
+    const double angle = text.degrees / kDegreesPerRadian;
+    const Vector along{std::cos(angle), -std::sin(angle)}, down{std::sin(angle), std::cos(angle)};
+    return text.size.cx * std::abs(Dot(along, direction)) + text.size.cy * std::abs(Dot(down, direction));
+}
+
+// Centred beside the middle of the grade axis, outside the box and its tick labels, and never upside down.
+BoxText PlaceGradeLabel(const GraphLayout& layout, const FZGRAPH& graph, const Sides& sides,
+                        std::span<const BoxText> tickLabels) {
     const GraphText& label = layout.gradeLabel;
     const POINT foot = Render3D(layout.view, {sides.farX, layout.plot.bottom, sides.nearZ});
     const POINT middle =
         Render3D(layout.view, {sides.farX, (layout.plot.bottom + layout.plot.top) / 2, sides.nearZ});
-    Slope axis = SlopeBetween(foot, middle);
+    const double degrees = Escapement(SlopeBetween(foot, middle));
+    BoxText text{std::string(label.text),
+                 {},
+                 degrees <= -90 ? degrees + 180 : degrees,
+                 {label.width, label.height},
+                 layout.fonts.label,
+                 graph.labelCol};
 
-    // The label goes to the side that the axis leans to, which for an upright one must be the outside.
-    if (foot.x == middle.x && sides.gradesRight) axis.s = -axis.s;
-    const int off = (sides.gradesRight ? label.height / 2 : label.height) +
-                    TickClearance(sides, graph.attr.Any(GraphAttr::GradeTicks),
-                                  graph.attr.Any(GraphAttr::GradeLabels), layout.TickWd);
-    const double half = label.width / 2.0;
+    // Away from the box's centre, which projects to the origin.
+    const double length = std::max(std::hypot(middle.x - foot.x, middle.y - foot.y), 1.0);
+    Vector out{(middle.y - foot.y) / length, (foot.x - middle.x) / length};
+    if (Dot(out, {double(middle.x), double(middle.y)}) < 0) out = {-out.x, -out.y};
 
-    // It always reads upward.
-    const double degrees = Escapement(axis);
-    const TurnedFont font(hDC, layout.fonts.label, degrees < 0 ? degrees + 180 : degrees);
-    TextOut(hDC, middle.x - ToCoordinate(axis.s * off + half * axis.c),
-            middle.y + ToCoordinate(off * axis.c + half * std::abs(axis.s)), label.text);
+    double clearance = graph.attr.Any(GraphAttr::GradeTicks) ? kLongTick + kLabelGap : 0;
+    double widest = 0;
+    for (const BoxText& tick : tickLabels) widest = std::max(widest, Across(tick, out) + kLabelGap);
+    clearance += widest;
+    const double centre = clearance + kTextGap + Across(text, out) / 2;
+    const double angle = text.degrees / kDegreesPerRadian;
+    const Vector along{std::cos(angle), -std::sin(angle)}, down{std::sin(angle), std::cos(angle)};
+    text.at = {
+        ToCoordinate(middle.x + out.x * centre - along.x * label.width / 2.0 - down.x * label.height / 2.0),
+        ToCoordinate(middle.y + out.y * centre - along.y * label.width / 2.0 - down.y * label.height / 2.0)};
+    return text;
+}
+
+void DrawTicks(const GraphCanvas& canvas, const Sides& sides) {
+    const auto& [hDC, layout, graph, sheet] = canvas;
+    if (graph.attr.Any(GraphAttr::ValueTicks)) {
+        for (const ValueTickOnBox& tick : ProjectValueTicks(layout, graph, sides))
+            DrawSegment(hDC, tick.tick.start, tick.tick.end);
+    }
+    if (graph.attr.Any(GraphAttr::GradeTicks)) {
+        for (const double grade : kGrades) {
+            const Tick tick = ProjectGradeTick(layout, sides, grade);
+            DrawSegment(hDC, tick.start, tick.end);
+        }
+    }
+    if (graph.attr.Any(GraphAttr::Legend)) {
+        for (int slot = 0; slot < graph.nLines; ++slot) {
+            const Tick leader = ProjectLegendLeader(layout, graph, sides, slot);
+            DrawSegment(hDC, leader.start, leader.end);
+        }
+    }
+}
+
+void DrawBoxText(HDC hDC, const BoxText& text) {
+    const TurnedFont font(hDC, text.font, text.degrees);
+    SetTextColor(hDC, text.colour);
+    TextOut(hDC, text.at.x, text.at.y, text.text);
 }
 
 }  // namespace
@@ -177,11 +274,34 @@ void Do3DOut(const GraphCanvas& canvas) {
     if (IsSeenFromBelow(graph)) return;
 
     DrawTicks(canvas, sides);
-    if (graph.attr.Any(GraphAttr::Legend)) DrawLegend(canvas, sides);
-    SetTextColor(hDC, graph.labelCol);
-    if (layout.valueLabel.Shown()) DrawValueLabel(canvas, sides);
-    if (layout.gradeLabel.Shown()) DrawGradeLabel(canvas, sides);
+    for (const BoxText& text : GetBoxTexts(layout, graph)) DrawBoxText(hDC, text);
     DrawTitle(canvas, layout.rGraph.top);
+}
+
+std::vector<BoxText> GetBoxTexts(const GraphLayout& layout, FZGRAPH& graph) {
+    if (IsSeenFromBelow(graph)) return {};
+    const Sides sides = GetSides(layout, graph);
+    std::vector<BoxText> texts;
+    if (graph.attr.All(GraphAttr::ValueTicks | GraphAttr::ValueLabels))
+        AddValueTickLabels(texts, layout, graph, sides);
+    const size_t gradeLabels = texts.size();
+    if (graph.attr.All(GraphAttr::GradeTicks | GraphAttr::GradeLabels))
+        AddGradeTickLabels(texts, layout, graph, sides);
+    if (layout.gradeLabel.Shown())
+        texts.push_back(PlaceGradeLabel(layout, graph, sides, std::span(texts).subspan(gradeLabels)));
+    if (graph.attr.Any(GraphAttr::Legend)) AddLegend(texts, layout, graph, sides);
+    if (layout.valueLabel.Shown()) texts.push_back(PlaceValueLabel(layout, graph, sides));
+    return texts;
+}
+
+std::array<POINT, 4> TextCorners(const BoxText& text) {
+    const double angle = text.degrees / kDegreesPerRadian;
+    const double w = text.size.cx, h = text.size.cy;
+    const auto corner = [&](double along, double down) {
+        return POINT{ToCoordinate(text.at.x + along * std::cos(angle) + down * std::sin(angle)),
+                     ToCoordinate(text.at.y - along * std::sin(angle) + down * std::cos(angle))};
+    };
+    return {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)};
 }
 
 void Do3DFloor(const GraphCanvas& canvas) {

@@ -7,6 +7,26 @@ constexpr bool IsSeenFromBelow(const FZGRAPH& graph) {
     return graph.beta < 0;
 }
 
+#include <array>
+#include <string>
+#include <vector>
+
+// A text around the box, which runs along an axis.
+struct BoxText {
+    std::string text;
+    POINT at;        // its top-left corner
+    double degrees;  // counter-clockwise
+    SIZE size;
+    HFONT font;  // upright
+    COLORREF colour;
+};
+
+// Every text around the box but the title, as the box draws them. A date axis may take the format of its
+// labels. Nothing from below.
+std::vector<BoxText> GetBoxTexts(const GraphLayout& layout, FZGRAPH& graph);
+
+std::array<POINT, 4> TextCorners(const BoxText& text);
+
 // The two far walls and the floor; seen from above, also the ticks, labels, legend and title.
 void Do3DOut(const GraphCanvas& canvas);
 

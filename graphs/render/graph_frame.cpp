@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphs/render/graph_box.h"
 #include "graphs/render/graph_canvas.h"
 #include "graphs/render/view_case.h"
 #include "platform/rect.h"
@@ -136,10 +137,26 @@ void AddBoxTexts(RECT& frame, const BoxSurround& around, const GraphLayout& layo
     if (layout.valueLabel.Shown()) frame.bottom += layout.valueLabel.height + kTextGap;
     if (layout.gradeLabel.Shown())
         Reach(frame, frame, OnSide(around.gradesRight, layout.gradeLabel.height + kTextGap));
-    if (layout.title.Shown()) Reach(frame, around.box, {.top = layout.title.height + kTextGap});
 }
 
-RECT BoxFrame(const GraphLayout& layout, const FZGRAPH& graph) {
+// The reckoning above follows the floor's diagonal, which a text at a steep view or a long one can pass.
+void HoldTexts(RECT& frame, const GraphLayout& layout, FZGRAPH& graph) {
+    for (const BoxText& text : GetBoxTexts(layout, graph)) {
+        for (const POINT corner : TextCorners(text)) {
+            frame = {std::min(frame.left, corner.x), std::min(frame.top, corner.y),
+                     std::max(frame.right, corner.x), std::max(frame.bottom, corner.y)};
+        }
+    }
+}
+
+// The title stands above everything, centred over it all.
+void AddBoxTitle(RECT& frame, const BoxSurround& around, const GraphLayout& layout) {
+    const int top = std::min(frame.top, around.box.top);
+    frame.top = std::min(frame.top, top - layout.title.height - kTextGap);
+    frame = InflateRect(frame, Overhang(layout.title.width, RectWidth(frame)), 0);
+}
+
+RECT BoxFrame(const GraphLayout& layout, FZGRAPH& graph) {
     const Box3D box = PlotBox(layout);
     const POINT farCorner = Render3D(layout.view, {box.last.x, box.first.y, box.last.z});
     const BoxSurround around{ProjectedBounds(layout.view, box),
@@ -150,6 +167,8 @@ RECT BoxFrame(const GraphLayout& layout, const FZGRAPH& graph) {
     if (graph.attr.Any(GradeTicks)) AddBoxGradeTicks(frame, around, layout, graph.attr.Any(GradeLabels));
     if (graph.attr.Any(Legend)) AddBoxLegend(frame, around, layout, graph);
     AddBoxTexts(frame, around, layout);
+    HoldTexts(frame, layout, graph);
+    if (layout.title.Shown()) AddBoxTitle(frame, around, layout);
     return frame;
 }
 
