@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "graphs/objects/fuzzy_graph.h"
 #include "graphs/render/graph_frame.h"
 #include "graphs/render/view_case.h"
 #include "platform/rect.h"
@@ -85,6 +86,39 @@ POINT BesideTick(const Tick& tick, int width, const Slope& slope, int dropLeft) 
             tick.end.y - ToCoordinate(width * slope.s) - dropLeft};
 }
 
+// Whether an edge of one text separates the two. Texts that share no more than their edges do not overlap.
+bool Separated(const std::array<POINT, 4>& a, const std::array<POINT, 4>& b) {
+    for (const auto* box : {&a, &b}) {
+        for (int edge = 0; edge < 2; ++edge) {
+            const POINT from = (*box)[edge], to = (*box)[edge + 1];
+            const double nx = to.y - from.y, ny = from.x - to.x;
+            const auto extent = [&](const std::array<POINT, 4>& corners) {
+                double low = INFINITY, high = -INFINITY;
+                for (const POINT corner : corners) {
+                    low = std::min(low, corner.x * nx + corner.y * ny);
+                    high = std::max(high, corner.x * nx + corner.y * ny);
+                }
+                return std::pair(low, high);
+            };
+            const auto [lowA, highA] = extent(a);
+            const auto [lowB, highB] = extent(b);
+            if ((nx != 0 || ny != 0) && (highA <= lowB || highB <= lowA)) return true;
+        }
+    }
+    return false;
+}
+
+bool RunsInto(const BoxText& text, std::span<const BoxText> others) {
+    const std::array<POINT, 4> corners = TextCorners(text);
+    return std::ranges::any_of(others,
+                               [&](const BoxText& other) { return !Separated(corners, TextCorners(other)); });
+}
+
+// A tick label that would run into another is left out, as on a flat axis.
+void AddUnlessCrowded(std::vector<BoxText>& texts, size_t firstTick, BoxText text) {
+    if (!RunsInto(text, std::span(texts).subspan(firstTick))) texts.push_back(std::move(text));
+}
+
 struct ValueTickOnBox {
     Tick tick;
     std::string label;
@@ -120,8 +154,8 @@ TickLabelFont TickFont(const GraphLayout& layout, const FZGRAPH& graph, const Si
     return {layout.fonts.tick, graph.axisCol, Escapement(sides.axis), layout.NmHt};
 }
 
-void AddValueTickLabels(std::vector<BoxText>& texts, const GraphLayout& layout, FZGRAPH& graph,
-                        const Sides& sides) {
+void AddValueTickLabels(std::vector<BoxText>& texts, size_t firstTick, const GraphLayout& layout,
+                        FZGRAPH& graph, const Sides& sides) {
     const auto [angle, c, s] = sides.axis;
     const TickLabelFont font = TickFont(layout, graph, sides);
     for (ValueTickOnBox& tick : ProjectValueTicks(layout, graph, sides)) {
@@ -130,7 +164,7 @@ void AddValueTickLabels(std::vector<BoxText>& texts, const GraphLayout& layout, 
         const double half = width / 2.0;
         const POINT at{tick.tick.end.x - ToCoordinate(half * c),
                        tick.tick.end.y - ToCoordinate(half * s) + kLabelGap};
-        texts.push_back(font.Text(std::move(tick.label), at, width));
+        AddUnlessCrowded(texts, firstTick, font.Text(std::move(tick.label), at, width));
     }
 }
 
@@ -138,29 +172,46 @@ void AddGradeTickLabels(std::vector<BoxText>& texts, const GraphLayout& layout, 
                         const Sides& sides) {
     const auto [angle, c, s] = sides.axis;
     const TickLabelFont font = TickFont(layout, graph, sides);
-    for (const double grade : kGrades) {
+    // The middle one gives way on a short axis.
+    for (const double grade : {0.0, 1.0, 0.5}) {
         std::string label = GradeLabel(grade);
         const int width = TickLabelWidth(layout, label);
         const POINT at = BesideTick(ProjectGradeTick(layout, sides, grade), width, sides.axis, kLabelGap);
-        texts.push_back(font.Text(std::move(label), {at.x, at.y - ToCoordinate(layout.NmHt * c / 2)}, width));
+        AddUnlessCrowded(
+            texts, 0, font.Text(std::move(label), {at.x, at.y - ToCoordinate(layout.NmHt * c / 2)}, width));
     }
 }
 
 // Each entry stands beside the middle of its slab.
+// Where slabs stand closer than a line of text, an entry that would run into the one before it moves
+// outward by the widest name, and a longer leader takes it there.
 void AddLegend(std::vector<BoxText>& texts, const GraphLayout& layout, const FZGRAPH& graph,
                const Sides& sides) {
     const auto [angle, c, s] = sides.axis;
+    int widest = 0;
+    for (const FZGLINE* line : GraphLines(graph)) widest = std::max(widest, line->wName);
+    const size_t first = texts.size();
     for (int slot = 0; slot < graph.nLines; ++slot) {
         const FZGLINE& line = *graph.hLines[slot];
-        const POINT at =
-            BesideTick(ProjectLegendLeader(layout, graph, sides, slot), line.wName, sides.axis, 0);
-        texts.push_back(
-            {std::string(TextOf(line.hName)),
-             {at.x + ToCoordinate(layout.LegendHt * s / 2), at.y - ToCoordinate(layout.LegendHt * c / 2)},
-             Escapement(sides.axis),
-             {line.wName, layout.LegendHt},
-             layout.fonts.legend,
-             graph.legendCol});
+        const Tick leader = ProjectLegendLeader(layout, graph, sides, slot);
+        const POINT at = BesideTick(leader, line.wName, sides.axis, 0);
+        BoxText entry{
+            std::string(TextOf(line.hName)),
+            {at.x + ToCoordinate(layout.LegendHt * s / 2), at.y - ToCoordinate(layout.LegendHt * c / 2)},
+            Escapement(sides.axis),
+            {line.wName, layout.LegendHt},
+            layout.fonts.legend,
+            graph.legendCol};
+        const int outward = leader.end.x > leader.start.x ? 1 : -1;
+        const POINT step{outward * ToCoordinate((widest + 2 * kLabelGap) * c),
+                         outward * ToCoordinate((widest + 2 * kLabelGap) * s)};
+        for (int moves = 0; moves < graph.nLines && RunsInto(entry, std::span(texts).subspan(first));
+             ++moves) {
+            entry.at = {entry.at.x + step.x, entry.at.y + step.y};
+            entry.leader = {leader.end,
+                            {leader.end.x + step.x * (moves + 1), leader.end.y + step.y * (moves + 1)}};
+        }
+        texts.push_back(std::move(entry));
     }
 }
 
@@ -169,6 +220,17 @@ int TickClearance(const Sides& sides, bool ticks, bool labels, int labelSize) {
     if (!ticks) return 0;
     return ToCoordinate(kLongTick * sides.axis.c) +
            (labels ? ToCoordinate((labelSize + kLabelGap) * sides.axis.c) : 0);
+}
+
+// Moves a text away from the box, across its own direction, until it runs into none of the others.
+BoxText ClearOf(BoxText text, std::span<const BoxText> others) {
+    constexpr int kFarthest = 100;
+    const double angle = text.degrees / kDegreesPerRadian;
+    const POINT from = text.at;
+    for (int away = 1; away <= kFarthest && RunsInto(text, others); ++away)
+        text.at = {from.x + ToCoordinate(away * std::sin(angle)),
+                   from.y + ToCoordinate(away * std::cos(angle))};
+    return text;
 }
 
 BoxText PlaceValueLabel(const GraphLayout& layout, const FZGRAPH& graph, const Sides& sides) {
@@ -256,6 +318,7 @@ void DrawTicks(const GraphCanvas& canvas, const Sides& sides) {
 }
 
 void DrawBoxText(HDC hDC, const BoxText& text) {
+    if (text.leader) DrawSegment(hDC, (*text.leader)[0], (*text.leader)[1]);
     const TurnedFont font(hDC, text.font, text.degrees);
     SetTextColor(hDC, text.colour);
     TextOut(hDC, text.at.x, text.at.y, text.text);
@@ -282,15 +345,14 @@ std::vector<BoxText> GetBoxTexts(const GraphLayout& layout, FZGRAPH& graph) {
     if (IsSeenFromBelow(graph)) return {};
     const Sides sides = GetSides(layout, graph);
     std::vector<BoxText> texts;
-    if (graph.attr.All(GraphAttr::ValueTicks | GraphAttr::ValueLabels))
-        AddValueTickLabels(texts, layout, graph, sides);
-    const size_t gradeLabels = texts.size();
     if (graph.attr.All(GraphAttr::GradeTicks | GraphAttr::GradeLabels))
         AddGradeTickLabels(texts, layout, graph, sides);
-    if (layout.gradeLabel.Shown())
-        texts.push_back(PlaceGradeLabel(layout, graph, sides, std::span(texts).subspan(gradeLabels)));
+    const std::vector<BoxText> gradeLabels = texts;
+    if (graph.attr.All(GraphAttr::ValueTicks | GraphAttr::ValueLabels))
+        AddValueTickLabels(texts, 0, layout, graph, sides);
+    if (layout.gradeLabel.Shown()) texts.push_back(PlaceGradeLabel(layout, graph, sides, gradeLabels));
     if (graph.attr.Any(GraphAttr::Legend)) AddLegend(texts, layout, graph, sides);
-    if (layout.valueLabel.Shown()) texts.push_back(PlaceValueLabel(layout, graph, sides));
+    if (layout.valueLabel.Shown()) texts.push_back(ClearOf(PlaceValueLabel(layout, graph, sides), texts));
     return texts;
 }
 

@@ -8,6 +8,7 @@ constexpr bool IsSeenFromBelow(const FZGRAPH& graph) {
 }
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct BoxText {
     SIZE size;
     HFONT font;  // upright
     COLORREF colour;
+    std::optional<std::array<POINT, 2>> leader = {};  // to a legend entry that was moved out of the way
 };
 
 // Every text around the box but the title, as the box draws them. A date axis may take the format of its

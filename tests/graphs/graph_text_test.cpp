@@ -1,0 +1,172 @@
+// Every text of every kind of graph can be read: inside the picture, clear of the others, and upright.
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "graphs/gallery/gallery_groups.h"
+#include "graphs/gallery/graph_template.h"
+#include "graphs/host.h"
+#include "platform/gdi.h"
+#include "platform/paint.h"
+#include "platform/rect.h"
+#include "tests/graphs/graph_test.h"
+
+namespace {
+
+// Fuzzy dates from 45000 to 45100.
+class GraphTexts : public GraphTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(GraphTest::SetUp());
+        for (int row = 1; row <= 8; ++row) {
+            const int low = 45000 + (row - 1) * 12;
+            Enter("A" + std::to_string(row),
+                  "=FzGallery(" + std::to_string(low) + "," + std::to_string(low + 16) + ",1)");
+        }
+        Settle();
+    }
+};
+
+struct Corner {
+    double x, y;
+};
+
+// The four corners of a text as the platform draws it: from its top-left corner along its escapement.
+std::array<Corner, 4> TextBox(const DrawnText& drawn, SIZE size) {
+    const double angle = drawn.font.lfEscapement / 10.0 * std::numbers::pi / 180;
+    const Corner along{std::cos(angle), -std::sin(angle)}, down{std::sin(angle), std::cos(angle)};
+    const Corner at{double(drawn.at.x), double(drawn.at.y)};
+    const double w = size.cx, h = size.cy;
+    return {{{at.x, at.y},
+             {at.x + w * along.x, at.y + w * along.y},
+             {at.x + w * along.x + h * down.x, at.y + w * along.y + h * down.y},
+             {at.x + h * down.x, at.y + h * down.y}}};
+}
+
+SIZE MeasureWithItsFont(const DrawnText& drawn) {
+    const WindowDC dc(hwndActive);
+    const Owned font(CreateFontIndirect(drawn.font));
+    const Selected selected(dc, font);
+    return GetTextExtent(dc, drawn.text);
+}
+
+// Two boxes overlap unless one of their edges separates them. Sharing a unit of rounding is no overlap.
+bool Overlap(const std::array<Corner, 4>& a, const std::array<Corner, 4>& b) {
+    constexpr double kRounding = 1.0;
+    for (const auto* box : {&a, &b}) {
+        for (int edge = 0; edge < 2; ++edge) {
+            const Corner axis{(*box)[edge + 1].y - (*box)[edge].y, (*box)[edge].x - (*box)[edge + 1].x};
+            const double length = std::hypot(axis.x, axis.y);
+            if (length == 0) return false;
+            const auto extent = [&](const std::array<Corner, 4>& corners) {
+                double low = INFINITY, high = -INFINITY;
+                for (const Corner corner : corners) {
+                    const double along = (corner.x * axis.x + corner.y * axis.y) / length;
+                    low = std::min(low, along);
+                    high = std::max(high, along);
+                }
+                return std::pair(low, high);
+            };
+            const auto [lowA, highA] = extent(a);
+            const auto [lowB, highB] = extent(b);
+            if (highA - kRounding <= lowB || highB - kRounding <= lowA) return false;
+        }
+    }
+    return true;
+}
+
+bool Inside(const std::array<Corner, 4>& box, const RECT& frame) {
+    constexpr double kRounding = 1.0;
+    return std::ranges::all_of(box, [&](Corner corner) {
+        return corner.x >= frame.left - kRounding && corner.x <= frame.right + kRounding &&
+               corner.y >= frame.top - kRounding && corner.y <= frame.bottom + kRounding;
+    });
+}
+
+// Text turned past the vertical reads upside down.
+bool Readable(const DrawnText& drawn) {
+    return drawn.font.lfEscapement > -900 && drawn.font.lfEscapement <= 900;
+}
+
+void ExpectReadable(const Drawing& drawing, const std::string& what) {
+    std::vector<std::array<Corner, 4>> boxes;
+    for (const DrawnText& drawn : drawing.texts) {
+        boxes.push_back(TextBox(drawn, MeasureWithItsFont(drawn)));
+        EXPECT_TRUE(Inside(boxes.back(), drawing.frame)) << what << ": " << drawn.text << " is cut";
+        EXPECT_TRUE(Readable(drawn)) << what << ": " << drawn.text << " is upside down";
+    }
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        for (size_t second = first + 1; second < boxes.size(); ++second) {
+            EXPECT_FALSE(Overlap(boxes[first], boxes[second]))
+                << what << ": " << drawing.texts[first].text << " runs into " << drawing.texts[second].text;
+        }
+    }
+}
+
+// The first line is named, as a cell with a defined name would be; the others keep their cells' addresses.
+void ShowEveryText(FZGRAPH& graph, bool legend) {
+    graph.attr.Set(GraphAttr::ValueTicks | GraphAttr::ValueLabels | GraphAttr::GradeTicks |
+                   GraphAttr::GradeLabels);
+    graph.attr.Set(GraphAttr::Legend, legend);
+    graph.numfmt = NumFmt::DateTime;
+    SetGraphText(graph.hTitle, graph.lTitle, "Project cost estimates by work package");
+    SetGraphText(graph.xLabel, graph.lxLabel, "Start date");
+    SetGraphText(graph.yLabel, graph.lyLabel, "Belief");
+    SetGraphText(graph.hLines[0]->hName, graph.hLines[0]->lName, "Design work");
+}
+
+// Each look: a template of the gallery, or none for a new graph in two and in three dimensions.
+struct Look {
+    const FZGRAPH* theTempl;
+    bool threeD;
+    std::string name;
+};
+
+std::vector<Look> EveryLook() {
+    std::vector<Look> looks{{nullptr, false, "new flat graph"}, {nullptr, true, "new 3-D graph"}};
+    const Gallery& gallery = ProgramGallery();
+    for (int group = 0; group < gallery.nGalGrp; ++group) {
+        for (int index = 0; index < kGallerySlots; ++index) {
+            if (const FZGRAPH* theTempl = gallery.GalGrp[group].slots[index].Templ)
+                looks.push_back({theTempl, false,
+                                 "template " + std::to_string(group + 1) + "." + std::to_string(index + 1)});
+        }
+    }
+    return looks;
+}
+
+// Each size with a legend and without one.
+std::vector<std::pair<SIZE, bool>> Cases(std::span<const SIZE> sizes) {
+    std::vector<std::pair<SIZE, bool>> cases;
+    for (const SIZE size : sizes) {
+        for (const bool legend : {true, false}) cases.emplace_back(size, legend);
+    }
+    return cases;
+}
+
+TEST_F(GraphTexts, EveryTextOfEveryLookCanBeRead) {
+    const SIZE kResized[] = {{0, 0}, {60, 30}, {400, 200}};
+    for (const Look& look : EveryLook()) {
+        for (const char* cells : {"A1", "A1:A8"}) {
+            for (const auto& [resized, legend] : Cases(kResized)) {
+                const int gIndx = Plot(cells);
+                FZGRAPH& graph = Graph(gIndx);
+                if (look.theTempl) ApplyFzGTempl(&graph, look.theTempl);
+                graph.attr.Set(GraphAttr::ThreeD,
+                               look.theTempl ? graph.attr.Any(GraphAttr::ThreeD) : look.threeD);
+                if (resized.cx) {
+                    graph.xRange = resized.cx;
+                    graph.yRange = resized.cy;
+                }
+                ShowEveryText(graph, legend);
+                ExpectReadable(DrawingOf(gIndx), look.name + " of " + cells +
+                                                     (legend ? " with" : " without") + " a legend at " +
+                                                     std::to_string(graph.xRange) + "x" +
+                                                     std::to_string(graph.yRange));
+            }
+        }
+    }
+}
+
+}  // namespace
