@@ -90,6 +90,7 @@ void Commit(HWND window, SHEET* sheet) {
     InvalidateCell(window, sheet, sheet->Hot.row, sheet->Hot.col);
     if (const std::optional<SeleLimits> block = GetSeleLimits(sheet); block && !block->IsOneCell()) {
         const COORD next = NextInBlock(*block, sheet->Hot, 1, true);
+        ScrollIntoView(window, sheet, next);
         ChangeSelection(window, sheet, [&] { SetHotCell(window, sheet, next.row, next.col); });
         ShowHotAddress(sheet);
     }

@@ -94,10 +94,11 @@ void ScrollTo(HWND hWnd, SHEET* sheet, const RECT& target) {
     row = std::min(row, target.top);
 }
 
-// Counts back from `last` until `room` pixels are used up; each row or column has a grid line.
+// Counts back from `last` until `room` pixels are used up; each row or column has a grid line. The one that
+// went past the room is not shown whole, unless the room was used up exactly.
 int FirstToShow(const SHEET* sheet, int last, int room, int (*sizeOf)(const SHEET*, int)) {
     while (room > 0) room -= sizeOf(sheet, last--) + 1;
-    return std::max(last + 2, 0);
+    return std::max(last + (room < 0 ? 2 : 1), 0);
 }
 
 }  // namespace

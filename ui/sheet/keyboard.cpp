@@ -16,6 +16,10 @@
 
 namespace {
 
+bool IsCommitting(HWND hwnd) {
+    return GetSheetWindow(hwnd)->flags.Any(SheetFlag::Committing);
+}
+
 bool IsCell(COORD position) {
     return position.row >= 0 && position.col >= 0;
 }
@@ -27,15 +31,6 @@ COORD StartingCell(const SHEET* sheet) {
 
 COORD Moved(COORD cell, int dCol, int dRow) {
     return {std::clamp(cell.col + dCol, 0, kMaxCols - 1), std::clamp(cell.row + dRow, 0, kMaxRows - 1)};
-}
-
-int FirstToShow(const Axis& axis, COORD cell) {
-    return std::clamp(axis.First(), axis.Of(cell) - axis.Shown() + 1, axis.Of(cell));
-}
-
-void ScrollIntoView(HWND hwnd, SHEET* sheet, COORD cell) {
-    VScrollSheet(hwnd, sheet, FirstToShow(RowsOf(sheet), cell));
-    HScrollSheet(hwnd, sheet, FirstToShow(ColumnsOf(sheet), cell));
 }
 
 // At the edge of the sheet a key moves nothing, and leaves the selection alone.
@@ -154,7 +149,7 @@ bool OnSheetKeyDown(HWND hwnd, SHEET* sheet, int key) {
 
 void OnSheetChar(HWND hwnd, WPARAM character, LPARAM lParam) {
     if (character == VK_RETURN || character == VK_ESCAPE || character == VK_TAB) return;
-    if (GetSheetWindow(hwnd)->flags.Any(SheetFlag::Committing)) return MessageBeep();
+    if (IsCommitting(hwnd)) return MessageBeep();
     SendMessage(hCellTextEdit, WM_CHAR, character, lParam);
     SetFocus(hCellTextEdit);
 }

@@ -4,6 +4,7 @@
 #include "platform/paint.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
+#include "ui/sheet/go_to.h"
 
 namespace {
 
@@ -12,9 +13,30 @@ constexpr int kSlackDivisor = 20;
 
 bool ScrollBusy = false;
 
+// The first row (column) that shows `index` whole at the bottom (right) edge, or `index` itself when it is
+// larger than the window.
+int FirstShowingWhole(HWND hwnd, const SHEET* sheet, Direction direction, int index) {
+    const int first =
+        direction == Direction::Down ? ToBottom(hwnd, sheet, index) : ToRight(hwnd, sheet, index);
+    return std::min(first, index);
+}
+
+// The count of rows shown takes in a part of the last one, so the last row of the sheet needs a little more.
+int LastFirst(HWND hwnd, const SHEET* sheet, Direction direction) {
+    const Axis axis(sheet, direction);
+    const int last = axis.Limit() - 1;
+    return std::clamp(FirstShowingWhole(hwnd, sheet, direction, last), axis.Limit() - axis.Shown(), last);
+}
+
+int FirstToShow(HWND hwnd, const SHEET* sheet, Direction direction, COORD cell) {
+    const Axis axis(sheet, direction);
+    const int index = axis.Of(cell);
+    return std::clamp(axis.First(), FirstShowingWhole(hwnd, sheet, direction, index), index);
+}
+
 int ScrollSheet(HWND hwnd, SHEET* sheet, Direction direction, int pos) {
     const Axis axis(sheet, direction);
-    pos = std::clamp(pos, 0, std::max(axis.Limit() - axis.Shown(), 0));
+    pos = std::clamp(pos, 0, std::max(LastFirst(hwnd, sheet, direction), 0));
     if (pos == axis.First()) return pos;
 
     const bool down = direction == Direction::Down;
@@ -28,7 +50,8 @@ int ScrollSheet(HWND hwnd, SHEET* sheet, Direction direction, int pos) {
     return pos;
 }
 
-int ScrollTarget(const Axis& axis, int lastUsed, WPARAM code, int thumb) {
+int ScrollTarget(HWND hwnd, const SHEET* sheet, Direction direction, WPARAM code, int thumb) {
+    const Axis axis(sheet, direction);
     switch (code) {
         case SB_LINEUP: return axis.First() - 1;
         case SB_LINEDOWN: return axis.First() + 1;
@@ -36,7 +59,7 @@ int ScrollTarget(const Axis& axis, int lastUsed, WPARAM code, int thumb) {
         case SB_PAGEDOWN: return axis.First() + axis.Shown() - 1;
         case SB_THUMBPOSITION: return thumb;
         case SB_TOP: return 0;
-        case SB_BOTTOM: return lastUsed - axis.Shown() + 1;
+        case SB_BOTTOM: return FirstShowingWhole(hwnd, sheet, direction, axis.Of(sheet->BotRight));
         default: return axis.First();
     }
 }
@@ -62,13 +85,17 @@ int HScrollSheet(HWND hwnd, SHEET* sheet, int pos) {
 void OnScrollBar(HWND hwnd, SHEET* sheet, Direction direction, WPARAM code, int thumb) {
     if (ScrollBusy) return;
     const ScopedValue busy(ScrollBusy, true);
-    const Axis axis(sheet, direction);
-    ScrollSheet(hwnd, sheet, direction, ScrollTarget(axis, axis.Of(sheet->BotRight), code, thumb));
+    ScrollSheet(hwnd, sheet, direction, ScrollTarget(hwnd, sheet, direction, code, thumb));
 }
 
 void UpdateScrollBars(HWND hwnd, const SHEET* sheet) {
     UpdateScrollBar(hwnd, SB_VERT, RowsOf(sheet), sheet->BotRight.row);
     UpdateScrollBar(hwnd, SB_HORZ, ColumnsOf(sheet), sheet->BotRight.col);
+}
+
+void ScrollIntoView(HWND hwnd, SHEET* sheet, COORD cell) {
+    VScrollSheet(hwnd, sheet, FirstToShow(hwnd, sheet, Direction::Down, cell));
+    HScrollSheet(hwnd, sheet, FirstToShow(hwnd, sheet, Direction::Across, cell));
 }
 
 // The commit comes first: its undo step must hold the cell that was typed in, and it may paint.

@@ -10,6 +10,10 @@
 int VScrollSheet(HWND hwnd, SHEET* sheet, int pos);
 int HScrollSheet(HWND hwnd, SHEET* sheet, int pos);
 
+// Scrolls as little as it takes for the cell to be shown whole, or to begin at the top left when it is
+// larger than the window.
+void ScrollIntoView(HWND hwnd, SHEET* sheet, COORD cell);
+
 // Carries out what the user asked of a scroll bar.
 void OnScrollBar(HWND hwnd, SHEET* sheet, Direction direction, WPARAM code, int thumb);
 

@@ -2,6 +2,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "tests/ui/sheet/sheet_test.h"
+#include "ui/sheet/address.h"
 
 namespace {
 
@@ -15,6 +16,24 @@ std::vector<std::string> Visits(int key, Held held, int presses) {
         visited.push_back(LBStr);
     }
     return visited;
+}
+
+// Shrinks the window so that its last row and column are cut in half.
+void CutLastRowAndColumn() {
+    const RECT client = GetClientRect(hwndActive);
+    const auto excess = [](int room, int size) { return room % (size + 1) + (size + 1) / 2; };
+    RECT frame = GetChildRect(hwndActive);
+    frame.right -= excess(client.right - ActiveSheet()->RowLblWd - 1, kCellWidth);
+    frame.bottom -= excess(client.bottom - ActiveSheet()->ColLblHt - 1, kCellHeight);
+    MoveWindow(hwndActive, frame);
+    Repaint();
+}
+
+bool IsShownWhole(COORD cell) {
+    const RECT rect = GetCellRect(hwndActive, ActiveSheet(), cell.row, cell.col),
+               client = GetClientRect(hwndActive);
+    return rect.left > ActiveSheet()->RowLblWd && rect.top > ActiveSheet()->ColLblHt &&
+           rect.right <= client.right && rect.bottom <= client.bottom;
 }
 
 TEST_F(Keyboard, TabAndEnterWalkThroughABlock) {
@@ -126,7 +145,44 @@ TEST_F(Keyboard, TheWindowFollowsTheCursor) {
     const int rows = ActiveSheet()->DRows, cols = ActiveSheet()->DCols;
     Visits(VK_DOWN, {}, rows);
     Visits(VK_RIGHT, kShift, cols + 1);
-    EXPECT_EQ(ActiveSheet()->TopLeft, (COORD{2, 1}));
+    EXPECT_GT(ActiveSheet()->TopLeft.row, 0);
+    EXPECT_GT(ActiveSheet()->TopLeft.col, 0);
+    EXPECT_TRUE(ShowsWhatARepaintWould());
+}
+
+// The window's last row and column are cut off, and the cursor must not be left there.
+TEST_F(Keyboard, EveryMoveShowsTheCursorWhole) {
+    CutLastRowAndColumn();
+    const SHEET* sheet = ActiveSheet();
+    ASSERT_FALSE(IsShownWhole({0, sheet->DRows - 1})) << "the window must cut its last row";
+    ASSERT_FALSE(IsShownWhole({sheet->DCols - 1, 0})) << "and its last column";
+    const struct {
+        const char* start;
+        int key;
+        Held held;
+        int presses;
+    } cases[] = {{"A1", VK_DOWN, {}, 60},   {"A1", VK_RETURN, {}, 60},   {"A1", VK_RIGHT, {}, 30},
+                 {"A1", VK_TAB, {}, 30},    {"A1", VK_DOWN, kShift, 60}, {"C4060", VK_DOWN, {}, 40},
+                 {"EZZ9", VK_RIGHT, {}, 30}};
+    for (const auto& [start, key, held, presses] : cases) {
+        Select(start);
+        for (int i = 0; i < presses; ++i) {
+            PressKey(key, held);
+            const COORD cursor = held.shift ? sheet->BRSele : sheet->Hot;
+            ASSERT_TRUE(IsShownWhole(cursor)) << CellAddr(cursor.row, cursor.col) << " after " << i + 1;
+        }
+    }
+    EXPECT_EQ(HotAddress(), "FAN9");
+}
+
+TEST_F(Keyboard, AnEntryInABlockKeepsTheNextCellInView) {
+    CutLastRowAndColumn();
+    Select("B1:B100");
+    for (int i = 0; i < 60; ++i) {
+        TypeText("1\n");
+        ASSERT_TRUE(IsShownWhole(ActiveSheet()->Hot)) << HotAddress();
+    }
+    EXPECT_EQ(HotAddress(), "B61");
     EXPECT_TRUE(ShowsWhatARepaintWould());
 }
 
@@ -152,6 +208,23 @@ TEST_F(Keyboard, TheScrollBarRunsATwentiethBeyondTheUsedRows) {
         EXPECT_EQ(GetScrollPos(hwndActive, SB_VERT), top) << code;
         EXPECT_TRUE(ShowsWhatARepaintWould()) << code;
     }
+}
+
+// At the bottom the last used row is the last one shown whole.
+TEST_F(Keyboard, TheScrollBarsReachTheLastRowAndColumnWhole) {
+    CutLastRowAndColumn();
+    Enter("A201", "1");
+    PressKey(VK_HOME);
+    SendMessage(hwndActive, WM_VSCROLL, SB_BOTTOM);
+    EXPECT_TRUE(IsShownWhole(At("A201")));
+    EXPECT_FALSE(IsShownWhole(At("A202")));
+    EXPECT_TRUE(IsShownWhole({0, ActiveSheet()->TopLeft.row}));
+
+    constexpr int kFarBeyond = 9000;
+    SendMessage(hwndActive, WM_VSCROLL, SB_THUMBPOSITION, kFarBeyond);
+    SendMessage(hwndActive, WM_HSCROLL, SB_THUMBPOSITION, kFarBeyond);
+    EXPECT_TRUE(IsShownWhole(At("FAN4096")));
+    EXPECT_TRUE(ShowsWhatARepaintWould());
 }
 
 }  // namespace
