@@ -25,6 +25,10 @@ bool GetMessage(MSG& msg);
 enum PeekMode { PM_NOREMOVE, PM_REMOVE };
 bool PeekMessage(MSG& msg, PeekMode mode);
 
+// PeekMessage looks for new input only every few milliseconds. This takes in at once what the desktop has
+// delivered, for a choice that depends on whether a key was pressed in the meantime.
+void TakeDeliveredInput();
+
 // Posts the WM_CHAR of a key-down.
 void TranslateMessage(const MSG& msg);
 LRESULT DispatchMessage(const MSG& msg);

@@ -139,7 +139,20 @@ COORD NextInBlock(const SeleLimits& block, COORD cell, int step, bool byColumns)
     return cell;
 }
 
+void RefuseWaitingEnters() {
+    TakeDeliveredInput();
+    const auto isEnter = [](const MSG& msg) { return IsKeyMessage(msg.message) && msg.wParam == VK_RETURN; };
+    for (MSG msg; PeekMessage(msg, PM_NOREMOVE) && isEnter(msg);) {
+        PeekMessage(msg, PM_REMOVE);
+        if (msg.message == WM_KEYDOWN) MessageBeep();
+    }
+}
+
 bool OnSheetKeyDown(HWND hwnd, SHEET* sheet, int key) {
+    if (key == VK_RETURN && IsCommitting(hwnd)) {
+        MessageBeep();
+        return true;
+    }
     switch (key) {
         case VK_ESCAPE: Escape(hwnd); return true;
         case VK_F2: EditCurrentCell(hwnd, sheet); return true;

@@ -89,6 +89,7 @@ void OnDeactivate(HWND hwnd) {
 }
 
 void OnEntryDone(HWND hwnd) {
+    RefuseWaitingEnters();
     GetSheetWindow(hwnd)->flags.Clear(SheetFlag::Committing);
     EnableWindow(hCellTextEdit, true);
 }

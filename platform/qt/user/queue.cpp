@@ -170,6 +170,10 @@ bool PeekMessage(MSG& msg, PeekMode mode) {
     return next.has_value();
 }
 
+void TakeDeliveredInput() {
+    ProcessQtEvents();
+}
+
 void TranslateMessage(const MSG& msg) {
     if (msg.message == WM_KEYDOWN && msg.character != 0)
         PostMessage(msg.hwnd, WM_CHAR, static_cast<BYTE>(msg.character));

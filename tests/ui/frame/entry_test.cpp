@@ -53,6 +53,21 @@ TEST_F(EntryPanel, ASecondCommitAndTypingOnlyBeepWhileTheFirstIsUnderWay) {
     EXPECT_EQ(Shown("A1"), "7");
 }
 
+// The first commit gives the sheet the focus, where a second Enter would move the current cell on.
+TEST_F(EntryPanel, TwoQuickEntersCommitOnceAndBeepOnce) {
+    Select("A1:A4");
+    TakeBeeps();
+    TypeText("7\n\n");
+    EXPECT_EQ(Shown("A1"), "7");
+    EXPECT_EQ(LBStr, "A2");
+    EXPECT_EQ(TakeBeeps(), 1);
+    TypeText("8\n");
+    EXPECT_EQ(Shown("A2"), "8");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(LBStr, "A4") << "an Enter of its own still moves on";
+    EXPECT_EQ(TakeBeeps(), 0);
+}
+
 TEST_F(EntryPanel, ACommitWithoutACurrentCellMovesNothing) {
     Command(kCmdSelectAll);
     TypeText("5\n");
