@@ -1,6 +1,7 @@
 #include "ui/sheet/drag.h"
 
 #include "engine/entry.h"
+#include "engine/row_height.h"
 #include "engine/selection.h"
 #include "engine/store.h"
 #include "platform/gdi.h"
@@ -113,6 +114,9 @@ void ResizeBand(HWND hwnd, SHEET* sheet, const Drag& drag) {
     if (!GrowSheet(sheet, isRow ? drag.index : 0, isRow ? 0 : drag.index)) return;
     (isRow ? sheet->hRHt : sheet->hCWd)[drag.index] =
         isRow ? RectHeight(drag.TrackRect) : RectWidth(drag.TrackRect);
+    // A wrapped text takes more or fewer lines in the new width. A dragged row is fixed, and keeps its
+    // height.
+    if (!isRow) UpdateRowHeights(hwnd, sheet, 0, sheet->BotRight.row);
     FixPageBreaks(hwnd);
     InvalidateWindow(hwnd, false);
 }

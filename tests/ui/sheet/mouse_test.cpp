@@ -1,5 +1,7 @@
 #include "platform/rect.h"
 #include "platform/window.h"
+#include "resources/ids/formats.h"
+#include "tests/ui/dialog_steps.h"
 #include "tests/ui/sheet/sheet_test.h"
 #include "ui/sheet/hit_test.h"
 
@@ -85,6 +87,26 @@ TEST_F(Mouse, DraggingAnEdgeSizesAndCanBeUndone) {
     const POINT beyondTheGrid{RowLabel("A10").x, RectOf("A10").bottom};
     Drag(hwndActive, beyondTheGrid, Beside(beyondTheGrid, 0, 13));
     EXPECT_EQ(ActiveSheet()->hRHt[9], 30);
+}
+
+TEST_F(Mouse, DraggingAColumnEdgeFitsTheRowsToTheirWrappedTexts) {
+    Enter("A22", "a text long enough to wrap onto a second line");
+    Select("A22");
+    Confirm(kCmdAlignment, {{kAlignWrap}});
+    const int* heights = ActiveSheet()->hRHt;
+    const int before = heights[21];
+    ASSERT_LT(before, -kCellHeight);
+
+    Drag(hwndActive, RightEdge("A1"), Beside(RightEdge("A1"), -26, 0));
+    EXPECT_LT(heights[21], before);
+    EXPECT_EQ(heights[20], -kCellHeight);
+    Command(kCmdUndo);
+    EXPECT_EQ(heights[21], before) << "the width and the heights are one step";
+    EXPECT_EQ(ActiveSheet()->hCWd[0], -kCellWidth);
+
+    Drag(hwndActive, RightEdge("A1"), Beside(RightEdge("A1"), 400, 0));
+    EXPECT_GT(heights[21], before);
+    EXPECT_TRUE(ShowsWhatARepaintWould());
 }
 
 TEST_F(Mouse, ADragThatLosesTheMouseChangesNothing) {
