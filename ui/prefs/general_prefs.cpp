@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system_colors.h"
+#include "platform/text.h"
 #include "ui/prefs/intl_defaults.h"
 
 std::string CurrSym = "$", DecSep = ".", ThouSep = ",";
@@ -42,6 +43,43 @@ std::string ReadText(ByteReader& in, size_t field) {
     return std::string(in.FixedText(field).substr(0, field - 1));
 }
 
+// A file of the right size may still hold settings that no dialog lets through, which would upset every
+// number shown. Each of those quietly takes its default, as a file that cannot be read does.
+constexpr int kLastPositivePlacement = 3;
+constexpr int kFirstNegativePlacement = 1, kLastNegativePlacement = 10;
+constexpr int kParenthesesPlacement = 4;  // never offered
+
+bool IsPositivePlacement(int code) {
+    return code >= 0 && code <= kLastPositivePlacement;
+}
+
+bool IsNegativePlacement(int code) {
+    return code >= kFirstNegativePlacement && code <= kLastNegativePlacement && code != kParenthesesPlacement;
+}
+
+bool IsSeparator(std::string_view text) {
+    return text.size() == 1 && !IsDigit(text[0]);
+}
+
+// A symbol must end within its field, and have a character.
+std::optional<std::string> ReadSymbol(ByteReader& in) {
+    const std::string_view field = AsText(in.Take(kCurrSymField));
+    const size_t end = field.find('\0');
+    if (end == 0 || end == std::string_view::npos) return std::nullopt;
+    return std::string(field.substr(0, end));
+}
+
+void SetSeparators(std::string decimal, std::string thousands, const IntlSettings& intl) {
+    if (!IsSeparator(decimal)) decimal = intl.sDecimal;
+    if (!IsSeparator(thousands) || thousands == decimal) thousands = intl.sThousand;
+    if (thousands == decimal) {
+        decimal = intl.sDecimal;
+        thousands = intl.sThousand;
+    }
+    DecSep = decimal;
+    ThouSep = thousands;
+}
+
 // Returns what is wrong with the bytes, or null once the preferences are set.
 const char* Decode(ByteView bytes) {
     ByteReader in(bytes);
@@ -51,12 +89,15 @@ const char* Decode(ByteView bytes) {
     if (in.Ok() && version != kPrefsVersion) return kInvalidFormat;
     if (in.Remaining() < kFieldsSize) return kReadFailed;
 
+    const IntlSettings intl = DefaultIntlSettings();
     DataDir = ReadText(in, kDataDirField);
-    CurrSym = ReadText(in, kCurrSymField);
-    CurrSymPos = in.I8();
-    CurrSymNeg = in.I8();
-    DecSep = ReadText(in, kSeparatorField);
-    ThouSep = ReadText(in, kSeparatorField);
+    CurrSym = ReadSymbol(in).value_or(intl.sCurrency.substr(0, kMaxCurrSym));
+    const int positive = in.I8(), negative = in.I8();
+    CurrSymPos = IsPositivePlacement(positive) ? positive : intl.iCurrency;
+    CurrSymNeg = IsNegativePlacement(negative) ? negative : intl.iNegCurr;
+    const std::string decimal = ReadText(in, kSeparatorField);
+    const std::string thousands = ReadText(in, kSeparatorField);
+    SetSeparators(decimal, thousands, intl);
     DfLogFont = DecodeLogFont(in);
     FzVFColor = in.U32();
     return nullptr;

@@ -9,7 +9,9 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr size_t kVersionAt = 24, kDataDirAt = 26, kCurrSymAt = 286, kDecSepAt = 296, kFaceAt = 318;
 
@@ -54,13 +56,44 @@ TEST_F(PrefsFile, ADamagedFileIsRefusedAndChangesNothing) {
 }
 
 TEST_F(PrefsFile, TextsWithoutAnEndStayWithinTheirFields) {
-    const std::string unended = With(With(Read(), kCurrSymAt, "ABCDEFGH"), kDecSepAt, ";;");
+    const std::string unended = With(Read(), kDecSepAt, ";;");
     Write(With(With(unended, kDataDirAt, std::string(260, 'd')), kFaceAt, std::string(32, 'f')));
     ASSERT_TRUE(LoadPrefs(true));
     EXPECT_EQ(DataDir, std::string(259, 'd'));
-    EXPECT_EQ(CurrSym, "ABCDEFG");
     EXPECT_EQ(DecSep, ";");
     EXPECT_EQ(DfLogFont.lfFaceName, std::string(31, 'f'));
+}
+
+// Each setting that no dialog would have let through takes its default, and the others stay as read.
+TEST_F(PrefsFile, ANumberSettingThatFailsItsCheckTakesItsDefault) {
+    const std::string sound = With(Read(), kCurrSymAt, "kr\0\0\0\0\0\0\2\6;\0'\0"s);
+    const struct {
+        std::string_view patch;  // from the symbol on
+        std::string symbol;
+        int positive, negative;
+        std::string decimal, thousands;
+    } cases[] = {
+        {"kr\0\0\0\0\0\0\2\6;\0'\0"sv, "kr", 2, 6, ";", "'"},
+        {"ABCDEFGH\2\6"sv, "$", 2, 6, ";", "'"},
+        {"\0r\0\0\0\0\0\0\x63\x80"sv, "$", 0, 1, ";", "'"},
+        {"kr\0\0\0\0\0\0\4\4"sv, "kr", 0, 1, ";", "'"},
+        {"kr\0\0\0\0\0\0\3\x0A"
+         "5\0005\0"sv,
+         "kr", 3, 10, ".", ","},
+        {"kr\0\0\0\0\0\0\2\6,\0,\0"sv, "kr", 2, 6, ".", ","},
+        {"kr\0\0\0\0\0\0\2\6.\0.\0"sv, "kr", 2, 6, ".", ","},
+        {"kr\0\0\0\0\0\0\2\6\0\0\0\0"sv, "kr", 2, 6, ".", ","},
+    };
+    for (const auto& [patch, symbol, positive, negative, decimal, thousands] : cases) {
+        Write(With(sound, kCurrSymAt, patch));
+        ASSERT_TRUE(LoadPrefs(false));
+        EXPECT_THAT(TakeBoxTexts(), IsEmpty());
+        EXPECT_EQ(CurrSym, symbol) << patch;
+        EXPECT_EQ(CurrSymPos, positive) << patch;
+        EXPECT_EQ(CurrSymNeg, negative) << patch;
+        EXPECT_EQ(DecSep, decimal) << patch;
+        EXPECT_EQ(ThouSep, thousands) << patch;
+    }
 }
 
 TEST_F(PrefsFile, AFailedSaveKeepsTheOldFileAndTheChange) {
