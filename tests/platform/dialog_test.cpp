@@ -1,5 +1,6 @@
 // Dialogs from templates: their life, their keyboard and their controls.
 #include <QApplication>
+#include <QWindow>
 
 #include "platform/controls.h"
 #include "platform/qt/user/window_record.h"
@@ -31,7 +32,8 @@ ResourceSet SampleDialog() {
                           {ComboBox, kCombo, "", {135, 20, 60, 12}},
                           {ScrollBar, kBar, "", {4, 76, 100, 10}},
                           {DefPushButton, IDOK, "Ok", {4, 100, 40, 14}},
-                          {PushButton, IDCANCEL, "Cancel", {50, 100, 40, 14}}}}}};
+                          {PushButton, IDCANCEL, "Cancel", {50, 100, 40, 14}}}},
+                        {"UNTITLED", "", 100, 40, {{DefPushButton, IDOK, "Ok", {4, 20, 40, 14}}}}}};
 }
 
 class Dialog : public RecordingWindowTest {
@@ -76,6 +78,19 @@ TEST_F(Dialog, EndsWithASignedResultAndGivesTheFocusBack) {
     EXPECT_EQ(Run(ClickCloseBox), kCancelled);
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(DialogBoxParam("NO SUCH", top, Procedure), kDialogFailed);
+}
+
+// The desktop would show the name of the executable in an empty title, so the title bar gets a blank.
+TEST_F(Dialog, ShowsTheCaptionOfItsTemplateOrNone) {
+    const std::pair<const char*, QString> cases[] = {{"SAMPLE", "Sample"}, {"UNTITLED", " "}};
+    for (const auto& [name, title] : cases) {
+        ExpectDialog([&](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), title.trimmed().toStdString());
+            EXPECT_EQ(platform::FindWindow(dialog)->widget->windowHandle()->title(), title);
+            PressKey(VK_RETURN);
+        });
+        EXPECT_EQ(RunDialog(name, top, Procedure, *this), 0) << name;
+    }
 }
 
 TEST_F(Dialog, IsActivatedInPlaceOfTheWindowThatItBlocks) {

@@ -111,9 +111,12 @@ LRESULT ClassWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-// Qt takes "[*]" for the place of a modification mark, unless it is doubled.
+// Qt takes "[*]" for the place of a modification mark, unless it is doubled. The desktop gives every window
+// of its own a title bar, and Qt would fill an empty one with the name of the executable; a blank shows
+// nothing.
 void ClassWindow::TextChanged() {
-    widget->setWindowTitle(ToQString(text).replace("[*]", "[*][*]"));
+    const QString title = ToQString(text).replace("[*]", "[*][*]");
+    widget->setWindowTitle(title.isEmpty() && widget->isWindow() ? QStringLiteral(" ") : title);
 }
 
 void ClassWindow::LayOut() {

@@ -7,7 +7,6 @@
 #include "platform/qt/user/focus.h"
 #include "platform/qt/user/queue.h"
 #include "platform/resource.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -59,17 +58,12 @@ void Centre(QWidget& widget) {
     widget.setGeometry(place);
 }
 
-// The desktop gives every dialog a title bar, and would fill an empty one with the name of the executable.
-const char* CaptionOf(const DialogTemplate& resource) {
-    return TextOf(resource.caption).empty() ? "Tarvenix" : resource.caption;
-}
-
 // Complete, but not yet shown.
 std::shared_ptr<DialogWindow> MakeDialog(std::string_view name, HWND owner, DLGPROC proc, LPARAM param) {
     const DialogTemplate* resource = FindDialogTemplate(name);
     const auto dialog = std::make_shared<DialogWindow>(proc, param);
     if (!resource ||
-        !AddWindow(dialog, {.text = CaptionOf(*resource), .style = WS_POPUP | WS_CAPTION, .parent = owner}))
+        !AddWindow(dialog, {.text = resource->caption, .style = WS_POPUP | WS_CAPTION, .parent = owner}))
         return nullptr;
     dialog->widget->setFixedSize(DialogUnitsAcross(resource->cx), DialogUnitsDown(resource->cy));
     Centre(*dialog->widget);

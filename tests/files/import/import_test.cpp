@@ -54,7 +54,7 @@ TEST(R1C1, BecomesA1OutsideTextsAndWords) {
 TEST_F(Import, AsksFirstAndLeavesNoWindowAfterCancel) {
     ExpectDialog([](HWND dialog) {
         EXPECT_EQ(GetDlgItemText(dialog, kIdConvertText), "Converted SYLK format file will");
-        EXPECT_EQ(GetWindowText(dialog), "Tarvenix") << "the dialog has no caption of its own";
+        EXPECT_EQ(GetWindowText(dialog), "") << "the dialog has no caption of its own";
         ClickButton(dialog, IDCANCEL);
     });
     EXPECT_FALSE(AddFile(SourcePath("tests/files/import/budget.slk")));
