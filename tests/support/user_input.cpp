@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "platform/controls.h"
@@ -126,6 +128,17 @@ void PressKey(int key, Held held) {
     const char character = static_cast<char>(key);
     const bool types = IsUpper(character) || IsDigit(character) || key == VK_SPACE;
     QueueStroke(key, held, types ? QString(QChar(held.shift ? character : ToLower(character))) : QString());
+    PumpMessages();
+}
+
+void OpenDocumentMenu(HWND document, const std::function<void()>& whileOpen) {
+    const auto window = FindWindow(document);
+    auto* frame = window ? qobject_cast<QMdiSubWindow*>(window->widget.data()) : nullptr;
+    ASSERT_TRUE(frame) << "Window " << document << " is no document";
+    frame->showSystemMenu();
+    PumpMessages();
+    whileOpen();
+    frame->systemMenu()->hide();
     PumpMessages();
 }
 

@@ -51,6 +51,9 @@ std::vector<std::string> ListItems(HWND parent, int id);
 // Opens the frame's menus and chooses the item; false, with nothing done, when it is greyed.
 bool ChooseMenuItem(HWND frame, int id);
 
+// Opens a document window's own menu, as a click on its icon does, runs `whileOpen` and closes the menu.
+void OpenDocumentMenu(HWND document, const std::function<void()>& whileOpen);
+
 // The close box of a top-level window.
 void ClickCloseBox(HWND hwnd);
 

@@ -145,6 +145,7 @@ private:
             if (kCommands[index] == SC_CLOSE) items[index]->setShortcut(Qt::CTRL | Qt::Key_F4);
             ReportSelection(*items[index], kCommands[index], RootOf(parent));
         }
+        ReportOpening(popup, RootOf(parent));
         ReportClosing(popup, RootOf(parent));
     }
 };

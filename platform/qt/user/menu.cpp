@@ -115,6 +115,12 @@ void ReportSelection(QAction& item, int id, HWND owner) {
     });
 }
 
+void ReportOpening(QMenu& popup, HWND owner) {
+    QObject::connect(&popup, &QMenu::aboutToShow, [=, menu = AddMenu(popup)] {
+        SendMessage(owner, WM_MENUSELECT, menu, MAKELONG(MF_POPUP, GetMenu(owner)));
+    });
+}
+
 // The popup may only be giving way to its neighbour.
 void ReportClosing(QMenu& popup, HWND owner) {
     QObject::connect(&popup, &QMenu::aboutToHide, [=] {

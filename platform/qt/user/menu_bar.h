@@ -23,6 +23,9 @@ void AddMenuItem(QMenu& popup, const QString& text, int id, HWND owner);
 void ReportSelection(QAction& item, int id, HWND owner);
 void ReportClosing(QMenu& popup, HWND owner);
 
+// Makes a popup that Qt owns report itself, as one of the owner's menu bar, when it opens.
+void ReportOpening(QMenu& popup, HWND owner);
+
 // Opens the popup whose title has that letter, or the first for VK_F10.
 void OpenMenuByKey(HWND frame, int key);
 

@@ -103,6 +103,13 @@ TEST_F(Menus, EveryItemHasAHelpLineThatGoesWhenTheMenuCloses) {
     }
 }
 
+// A maximised document's own menu opens from its icon in the menu bar.
+TEST_F(Menus, ADocumentsOwnMenuHasAHelpLine) {
+    ShowWindow(hwndActive, SW_SHOWMAXIMIZED);
+    OpenDocumentMenu(hwndActive, [] { EXPECT_FALSE(HelpLineIsEmpty()); });
+    EXPECT_TRUE(HelpLineIsEmpty());
+}
+
 TEST_F(Menus, EveryItemThatPromisesADialogOpensOne) {
     Enter("A1", "5");
     for (const int id : {kCmdPageSetup, kCmdInsert, kCmdDelete, kCmdFuzzify, kCmdPasteFunction,
