@@ -36,6 +36,13 @@ protected:
         EXPECT_EQ(text, expected);
     }
 
+    void GoTo(const char* reference) {
+        desktop.Press({"F5"});
+        ASSERT_TRUE(desktop.WaitForWindow("Go To"));
+        desktop.Type(std::string(reference) + "\n");
+        ASSERT_TRUE(desktop.WaitForWindow("Untitled-0"));
+    }
+
     // A message box has the program's name as its title, as the frame may have, but is not as wide.
     bool WaitForBox(bool shown = true) {
         return WaitUntil([&] {
@@ -79,19 +86,27 @@ TEST_F(Journey, ASheetIsFilledSavedAndOpenedAgain) {
     ExpectSelectionToHold("12000\n");
 }
 
+// Each commit moves on to the next cell of the selected block.
 TEST_F(Journey, AHundredEntriesTypedWithNoPauseArriveInOrder) {
     ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(GoTo("A1:A100"));
     std::string keys, column;
     for (int entry = 1; entry <= 100; ++entry) {
-        keys += Sprintf("Item %d\n\n", entry);
+        keys += Sprintf("Item %d\n", entry);
         column += Sprintf("Item %d\n", entry);
     }
     desktop.Type(keys);
-    desktop.Press({"F5"});
-    ASSERT_TRUE(desktop.WaitForWindow("Go To"));
-    desktop.Type("A1:A100\n");
-    ASSERT_TRUE(desktop.WaitForWindow("Untitled-0"));
+    ASSERT_NO_FATAL_FAILURE(GoTo("A1:A100"));
     ExpectSelectionToHold(column);
+}
+
+// The second Enter comes while the first is still being committed, when the sheet already has the focus.
+TEST_F(Journey, TwoQuickEntersCommitOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(GoTo("A1:A4"));
+    desktop.Type("7\n\n8\n");
+    ASSERT_NO_FATAL_FAILURE(GoTo("A1:A4"));
+    ExpectSelectionToHold("7\n8\n\n\n");
 }
 
 TEST_F(Journey, SeveralSheetsAreArrangedAndEachChangedOneIsAskedAbout) {
