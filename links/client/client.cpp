@@ -1,6 +1,7 @@
 // The client behind external references: it gives formulas their values, and evaluates them again when a
 // server sends new ones.
 #include "engine/busy.h"
+#include "engine/changes.h"
 #include "engine/host.h"
 #include "engine/progress.h"
 #include "engine/recalc.h"
@@ -56,6 +57,11 @@ void EvaluateBlock(const XPUSH& block, Progress& progress) {
         progress.Step(row - block.cells.top, block.cells.bottom - block.cells.top + 1);
         QuickCalcCell(block.hShtW, window->sheet, row, col);
     });
+    // Cells that changed and went out again may be following themselves round links. The calculation timer
+    // must see that even where nothing is queued, as in manual calculation, or such a loop never ends.
+    if (const SheetWindow* after = GetSheetWindow(block.hShtW); after && after->advisesPosted) {
+        StartCalcTimer(block.hShtW);
+    }
 }
 
 // Data that changes nothing goes no further, so that documents that follow each other come to rest.

@@ -134,30 +134,36 @@ TEST_F(PasteLinks, DocumentsThatDriveEachOtherOnCanStillBeSavedAndStopped) {
 }
 
 TEST_F(PasteLinks, CellsThatFollowEachOtherOverLinksAreAskedAboutInTimeAndStopWhenAborted) {
-    const NativePath path = ProgramPath("n.fzs");
-    SaveAs("n.fzs");
-    Enter("H3", "='" + path + "'!'G3'+1");
-    Enter("G3", "='" + path + "'!'H3'+1");
-    int asked = 0, tick = 0;
-    ExpectDialog([&](HWND dialog) {
-        asked = tick;
-        ClickButton(dialog, IDCANCEL);
-    });
-    for (; tick <= CalcTmo + 1 && !asked; ++tick) AdvanceClock(CalcRate);
-    EXPECT_EQ(asked, CalcTmo);
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "automatic" : "manual");
+        const std::string name = automatic ? "automatic.fzs" : "manual.fzs";
+        const NativePath path = ProgramPath(name);
+        Command(kCmdNew);
+        SaveAs(name.c_str());
+        if (!automatic) ActiveDocument().flags.Clear(SheetFlag::AutoCalc);
+        Enter("H3", "='" + path + "'!'G3'+1");
+        Enter("G3", "='" + path + "'!'H3'+1");
+        int asked = 0, tick = 0;
+        ExpectDialog([&](HWND dialog) {
+            asked = tick;
+            ClickButton(dialog, IDCANCEL);
+        });
+        for (; tick <= CalcTmo + 1 && !asked; ++tick) AdvanceClock(CalcRate);
+        EXPECT_EQ(asked, CalcTmo);
 
-    // What was on its way meanwhile arrives, and goes no further.
-    EXPECT_TRUE(WaitUntil([&] {
-        AdvanceClock(CalcRate);
-        return !ActiveDocument().linksHeld;
-    }));
-    EXPECT_EQ(GetWindowText(hLowInfo), "Ready");
-    const double stopped = CellAt("G3")->value;
-    AdvanceClock(4 * CalcRate);
-    EXPECT_EQ(CellAt("G3")->value, stopped);
-    EXPECT_FALSE(DdeAdviseWaiting(path) || ActiveSheet()->ChgLH.count > 0);
-    Enter("A1", "=G3*2");
-    EXPECT_EQ(CellAt("A1")->value, 2 * stopped);
+        // What was on its way meanwhile arrives, and goes no further.
+        EXPECT_TRUE(WaitUntil([&] {
+            AdvanceClock(CalcRate);
+            return !ActiveDocument().linksHeld;
+        }));
+        EXPECT_EQ(GetWindowText(hLowInfo), "Ready");
+        const double stopped = CellAt("G3")->value;
+        AdvanceClock(4 * CalcRate);
+        EXPECT_EQ(CellAt("G3")->value, stopped);
+        EXPECT_FALSE(DdeAdviseWaiting(path) || ActiveSheet()->ChgLH.count > 0);
+        Enter("A1", "=G3*2");
+        EXPECT_EQ(CellAt("A1")->value, 2 * stopped);
+    }
 }
 
 TEST_F(PasteLinks, DataThatKeepsComingIsNoCalculationWithoutEnd) {
