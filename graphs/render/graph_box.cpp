@@ -1,7 +1,9 @@
 // The box of a three-dimensional graph, with its ticks and texts.
 #include "graphs/render/graph_box.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 #include "graphs/objects/fuzzy_graph.h"
@@ -182,37 +184,96 @@ void AddGradeTickLabels(std::vector<BoxText>& texts, const GraphLayout& layout, 
     }
 }
 
+struct Vector {
+    double x, y;
+};
+
+double Dot(Vector a, Vector b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// A line drawn next to the texts, seen as a text without height.
+bool CrossesAny(const std::array<POINT, 2>& line, std::span<const BoxText> texts) {
+    const std::array<POINT, 4> thin{line[0], line[1], line[1], line[0]};
+    return std::ranges::any_of(texts,
+                               [&](const BoxText& text) { return !Separated(thin, TextCorners(text)); });
+}
+
+// Where slabs stand closer than a line of text, the entries fan out across the axis, a row apart and in the
+// order of their slabs, and start together past the farthest tick. Each leader runs from its slab's tick
+// straight to the start of its own name; the names step farther out until no leader crosses another or a
+// name.
+void FanOut(std::vector<BoxText>& entries, std::span<const Tick> leaders, std::span<const BoxText> others,
+            const GraphLayout& layout, const Sides& sides) {
+    const auto [angle, c, s] = sides.axis;
+    const Vector along{c, s}, down{-s, c};
+    const int outward = leaders.front().end.x > leaders.front().start.x ? 1 : -1;
+    const auto u = [&](POINT at) { return outward * Dot({double(at.x), double(at.y)}, along); };
+    const auto v = [&](POINT at) { return Dot({double(at.x), double(at.y)}, down); };
+
+    std::vector<size_t> order(entries.size());
+    for (size_t slot = 0; slot < order.size(); ++slot) order[slot] = slot;
+    std::ranges::sort(order, [&](size_t a, size_t b) { return v(leaders[a].end) < v(leaders[b].end); });
+    double farthest = -INFINITY, middle = 0;
+    for (const Tick& leader : leaders) {
+        farthest = std::max(farthest, u(leader.end));
+        middle += v(leader.end) / double(leaders.size());
+    }
+    const double pitch = layout.LegendHt + kLabelGap;
+    const auto toPoint = [&](double across, double out) {
+        return POINT{ToCoordinate(out * outward * along.x + across * down.x),
+                     ToCoordinate(out * outward * along.y + across * down.y)};
+    };
+    for (int steps = 0; steps <= 2 * int(entries.size()); ++steps) {
+        const double start = farthest + kLongTick + steps * pitch;
+        for (size_t row = 0; row < order.size(); ++row) {
+            BoxText& entry = entries[order[row]];
+            const double centre = middle + (row - (order.size() - 1) / 2.0) * pitch;
+            const double near = outward > 0 ? start + kLabelGap : start + kLabelGap + entry.size.cx;
+            entry.at = toPoint(centre - entry.size.cy / 2.0, near);
+            entry.leader = {leaders[order[row]].end, toPoint(centre, start)};
+        }
+        const auto crossed = [&](const BoxText& entry) {
+            const std::array<POINT, 2> line = *entry.leader;
+            if (CrossesAny(line, others)) return true;
+            for (const BoxText& other : entries) {
+                if (&other == &entry) continue;
+                if (CrossesAny(line, std::span(&other, 1))) return true;
+                const std::array<POINT, 2> theirs = *other.leader;
+                const std::array<POINT, 4> thin{theirs[0], theirs[1], theirs[1], theirs[0]};
+                if (!Separated({line[0], line[1], line[1], line[0]}, thin)) return true;
+            }
+            return false;
+        };
+        if (std::ranges::none_of(entries, crossed)) return;
+    }
+}
+
 // Each entry stands beside the middle of its slab.
-// Where slabs stand closer than a line of text, an entry that would run into the one before it moves
-// outward by the widest name, and a longer leader takes it there.
 void AddLegend(std::vector<BoxText>& texts, const GraphLayout& layout, const FZGRAPH& graph,
                const Sides& sides) {
-    const auto [angle, c, s] = sides.axis;
-    int widest = 0;
-    for (const FZGLINE* line : GraphLines(graph)) widest = std::max(widest, line->wName);
-    const size_t first = texts.size();
+    std::vector<BoxText> entries;
+    std::vector<Tick> leaders;
     for (int slot = 0; slot < graph.nLines; ++slot) {
         const FZGLINE& line = *graph.hLines[slot];
-        const Tick leader = ProjectLegendLeader(layout, graph, sides, slot);
-        const POINT at = BesideTick(leader, line.wName, sides.axis, 0);
-        BoxText entry{
-            std::string(TextOf(line.hName)),
-            {at.x + ToCoordinate(layout.LegendHt * s / 2), at.y - ToCoordinate(layout.LegendHt * c / 2)},
-            Escapement(sides.axis),
-            {line.wName, layout.LegendHt},
-            layout.fonts.legend,
-            graph.legendCol};
-        const int outward = leader.end.x > leader.start.x ? 1 : -1;
-        const POINT step{outward * ToCoordinate((widest + 2 * kLabelGap) * c),
-                         outward * ToCoordinate((widest + 2 * kLabelGap) * s)};
-        for (int moves = 0; moves < graph.nLines && RunsInto(entry, std::span(texts).subspan(first));
-             ++moves) {
-            entry.at = {entry.at.x + step.x, entry.at.y + step.y};
-            entry.leader = {leader.end,
-                            {leader.end.x + step.x * (moves + 1), leader.end.y + step.y * (moves + 1)}};
-        }
-        texts.push_back(std::move(entry));
+        const auto [angle, c, s] = sides.axis;
+        leaders.push_back(ProjectLegendLeader(layout, graph, sides, slot));
+        const POINT at = BesideTick(leaders.back(), line.wName, sides.axis, 0);
+        entries.push_back(
+            {std::string(TextOf(line.hName)),
+             {at.x + ToCoordinate(layout.LegendHt * s / 2), at.y - ToCoordinate(layout.LegendHt * c / 2)},
+             Escapement(sides.axis),
+             {line.wName, layout.LegendHt},
+             layout.fonts.legend,
+             graph.legendCol});
     }
+    const bool crowded = std::ranges::any_of(entries, [&](const BoxText& entry) {
+        return std::ranges::any_of(entries, [&](const BoxText& other) {
+            return &other != &entry && !Separated(TextCorners(entry), TextCorners(other));
+        });
+    });
+    if (crowded) FanOut(entries, leaders, texts, layout, sides);
+    std::ranges::move(entries, std::back_inserter(texts));
 }
 
 // How far an axis label keeps off for the axis' ticks, and for tick labels of the given size.
@@ -247,14 +308,6 @@ BoxText PlaceValueLabel(const GraphLayout& layout, const FZGRAPH& graph, const S
             {label.width, label.height},
             layout.fonts.label,
             graph.labelCol};
-}
-
-struct Vector {
-    double x, y;
-};
-
-double Dot(Vector a, Vector b) {
-    return a.x * b.x + a.y * b.y;
 }
 
 // The extent of a turned text across a direction.

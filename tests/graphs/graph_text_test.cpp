@@ -1,4 +1,5 @@
 // Every text of every kind of graph can be read: inside the picture, clear of the others, and upright.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -76,6 +77,27 @@ bool Overlap(const std::array<Corner, 4>& a, const std::array<Corner, 4>& b) {
     return true;
 }
 
+// A line crosses a box unless the line, or an edge of the box, separates them.
+bool Crosses(Corner from, Corner to, const std::array<Corner, 4>& box) {
+    constexpr double kRounding = 1.0;
+    std::vector<Corner> axes{{to.y - from.y, from.x - to.x}};
+    for (int edge = 0; edge < 2; ++edge)
+        axes.push_back({box[edge + 1].y - box[edge].y, box[edge].x - box[edge + 1].x});
+    for (const Corner axis : axes) {
+        const double length = std::hypot(axis.x, axis.y);
+        if (length == 0) continue;
+        const auto along = [&](Corner corner) { return (corner.x * axis.x + corner.y * axis.y) / length; };
+        double low = INFINITY, high = -INFINITY;
+        for (const Corner corner : box) {
+            low = std::min(low, along(corner));
+            high = std::max(high, along(corner));
+        }
+        const auto [first, last] = std::minmax(along(from), along(to));
+        if (high - kRounding <= first || last - kRounding <= low) return false;
+    }
+    return true;
+}
+
 bool Inside(const std::array<Corner, 4>& box, const RECT& frame) {
     constexpr double kRounding = 1.0;
     return std::ranges::all_of(box, [&](Corner corner) {
@@ -100,6 +122,16 @@ void ExpectReadable(const Drawing& drawing, const std::string& what) {
         for (size_t second = first + 1; second < boxes.size(); ++second) {
             EXPECT_FALSE(Overlap(boxes[first], boxes[second]))
                 << what << ": " << drawing.texts[first].text << " runs into " << drawing.texts[second].text;
+        }
+    }
+    for (const DrawnShape& line : drawing.lines) {
+        for (size_t point = 1; point < line.points.size(); ++point) {
+            const Corner from{double(line.points[point - 1].x), double(line.points[point - 1].y)},
+                to{double(line.points[point].x), double(line.points[point].y)};
+            for (size_t text = 0; text < boxes.size(); ++text) {
+                EXPECT_FALSE(Crosses(from, to, boxes[text]))
+                    << what << ": a line runs through " << drawing.texts[text].text;
+            }
         }
     }
 }
@@ -136,17 +168,35 @@ std::vector<Look> EveryLook() {
     return looks;
 }
 
-// Each size with a legend and without one.
-std::vector<std::pair<SIZE, bool>> Cases(std::span<const SIZE> sizes) {
-    std::vector<std::pair<SIZE, bool>> cases;
-    for (const SIZE size : sizes) {
-        for (const bool legend : {true, false}) cases.emplace_back(size, legend);
+// The size of the plot, and the thickness and separation of the slabs; 0 keeps the look's own.
+struct Proportions {
+    SIZE plot;
+    int thick, sep;
+};
+
+// Each proportion with a legend and without one.
+std::vector<std::pair<Proportions, bool>> Cases(std::span<const Proportions> proportions) {
+    std::vector<std::pair<Proportions, bool>> cases;
+    for (const Proportions each : proportions) {
+        for (const bool legend : {true, false}) cases.emplace_back(each, legend);
     }
     return cases;
 }
 
+void Resize(FZGRAPH& graph, const Proportions& proportions) {
+    if (proportions.plot.cx) {
+        graph.xRange = proportions.plot.cx;
+        graph.yRange = proportions.plot.cy;
+    }
+    for (int slot = 0; proportions.thick && slot < graph.nLines; ++slot) {
+        graph.thick[slot] = proportions.thick;
+        graph.sep[slot] = proportions.sep;
+    }
+}
+
 TEST_F(GraphTexts, EveryTextOfEveryLookCanBeRead) {
-    const SIZE kResized[] = {{0, 0}, {60, 30}, {400, 200}};
+    // The last one stands its slabs much closer than a line of text.
+    const Proportions kResized[] = {{{0, 0}, 0, 0}, {{60, 30}, 0, 0}, {{400, 200}, 0, 0}, {{60, 30}, 4, 4}};
     for (const Look& look : EveryLook()) {
         for (const char* cells : {"A1", "A1:A8"}) {
             for (const auto& [resized, legend] : Cases(kResized)) {
@@ -155,15 +205,13 @@ TEST_F(GraphTexts, EveryTextOfEveryLookCanBeRead) {
                 if (look.theTempl) ApplyFzGTempl(&graph, look.theTempl);
                 graph.attr.Set(GraphAttr::ThreeD,
                                look.theTempl ? graph.attr.Any(GraphAttr::ThreeD) : look.threeD);
-                if (resized.cx) {
-                    graph.xRange = resized.cx;
-                    graph.yRange = resized.cy;
-                }
+                Resize(graph, resized);
                 ShowEveryText(graph, legend);
-                ExpectReadable(DrawingOf(gIndx), look.name + " of " + cells +
-                                                     (legend ? " with" : " without") + " a legend at " +
-                                                     std::to_string(graph.xRange) + "x" +
-                                                     std::to_string(graph.yRange));
+                ExpectReadable(DrawingOf(gIndx),
+                               look.name + " of " + cells + (legend ? " with" : " without") +
+                                   " a legend at " + std::to_string(graph.xRange) + "x" +
+                                   std::to_string(graph.yRange) + " slabs " + std::to_string(graph.thick[0]) +
+                                   "+" + std::to_string(graph.sep[0]));
             }
         }
     }
