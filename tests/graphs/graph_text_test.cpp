@@ -92,7 +92,7 @@ bool Crosses(Corner from, Corner to, const std::array<Corner, 4>& box) {
             low = std::min(low, along(corner));
             high = std::max(high, along(corner));
         }
-        const auto [first, last] = std::minmax(along(from), along(to));
+        const double first = std::min(along(from), along(to)), last = std::max(along(from), along(to));
         if (high - kRounding <= first || last - kRounding <= low) return false;
     }
     return true;
