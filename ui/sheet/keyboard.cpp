@@ -71,9 +71,11 @@ void JumpTo(HWND hwnd, SHEET* sheet, COORD topLeft, COORD cell) {
     SeleOneCell(hwnd, sheet, cell.row, cell.col, true);
 }
 
+// The current cell's column may have been scrolled away, or be cut off at the edge.
 void TurnPage(HWND hwnd, SHEET* sheet, int topRow) {
     topRow = std::max(std::min(topRow, kMaxRows - RowsOf(sheet).Shown()), 0);
-    JumpTo(hwnd, sheet, {sheet->TopLeft.col, topRow}, {StartingCell(sheet).col, topRow});
+    const COORD cell{StartingCell(sheet).col, topRow};
+    JumpTo(hwnd, sheet, {FirstToShowWhole(hwnd, sheet, Direction::Across, cell), topRow}, cell);
 }
 
 void JumpToEnd(HWND hwnd, SHEET* sheet) {

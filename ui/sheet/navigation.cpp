@@ -28,12 +28,6 @@ int LastFirst(HWND hwnd, const SHEET* sheet, Direction direction) {
     return std::clamp(FirstShowingWhole(hwnd, sheet, direction, last), axis.Limit() - axis.Shown(), last);
 }
 
-int FirstToShow(HWND hwnd, const SHEET* sheet, Direction direction, COORD cell) {
-    const Axis axis(sheet, direction);
-    const int index = axis.Of(cell);
-    return std::clamp(axis.First(), FirstShowingWhole(hwnd, sheet, direction, index), index);
-}
-
 int ScrollSheet(HWND hwnd, SHEET* sheet, Direction direction, int pos) {
     const Axis axis(sheet, direction);
     pos = std::clamp(pos, 0, std::max(LastFirst(hwnd, sheet, direction), 0));
@@ -93,9 +87,15 @@ void UpdateScrollBars(HWND hwnd, const SHEET* sheet) {
     UpdateScrollBar(hwnd, SB_HORZ, ColumnsOf(sheet), sheet->BotRight.col);
 }
 
+int FirstToShowWhole(HWND hwnd, const SHEET* sheet, Direction direction, COORD cell) {
+    const Axis axis(sheet, direction);
+    const int index = axis.Of(cell);
+    return std::clamp(axis.First(), FirstShowingWhole(hwnd, sheet, direction, index), index);
+}
+
 void ScrollIntoView(HWND hwnd, SHEET* sheet, COORD cell) {
-    VScrollSheet(hwnd, sheet, FirstToShow(hwnd, sheet, Direction::Down, cell));
-    HScrollSheet(hwnd, sheet, FirstToShow(hwnd, sheet, Direction::Across, cell));
+    VScrollSheet(hwnd, sheet, FirstToShowWhole(hwnd, sheet, Direction::Down, cell));
+    HScrollSheet(hwnd, sheet, FirstToShowWhole(hwnd, sheet, Direction::Across, cell));
 }
 
 // The commit comes first: its undo step must hold the cell that was typed in, and it may paint.

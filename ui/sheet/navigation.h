@@ -10,6 +10,9 @@
 int VScrollSheet(HWND hwnd, SHEET* sheet, int pos);
 int HScrollSheet(HWND hwnd, SHEET* sheet, int pos);
 
+// The first row (column) to show for the cell to be shown whole, with as little scrolling as it takes.
+int FirstToShowWhole(HWND hwnd, const SHEET* sheet, Direction direction, COORD cell);
+
 // Scrolls as little as it takes for the cell to be shown whole, or to begin at the top left when it is
 // larger than the window.
 void ScrollIntoView(HWND hwnd, SHEET* sheet, COORD cell);

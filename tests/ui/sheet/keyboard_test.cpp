@@ -161,9 +161,11 @@ TEST_F(Keyboard, EveryMoveShowsTheCursorWhole) {
         int key;
         Held held;
         int presses;
-    } cases[] = {{"A1", VK_DOWN, {}, 60},   {"A1", VK_RETURN, {}, 60},   {"A1", VK_RIGHT, {}, 30},
-                 {"A1", VK_TAB, {}, 30},    {"A1", VK_DOWN, kShift, 60}, {"C4060", VK_DOWN, {}, 40},
-                 {"EZZ9", VK_RIGHT, {}, 30}};
+    } cases[] = {{"A1", VK_DOWN, {}, 60},    {"A1", VK_RETURN, {}, 60},        {"A1", VK_RIGHT, {}, 30},
+                 {"A1", VK_TAB, {}, 30},     {"A1", VK_DOWN, kShift, 60},      {"C4060", VK_DOWN, {}, 40},
+                 {"EZZ9", VK_RIGHT, {}, 30}, {"A4096", VK_RETURN, kShift, 60}, {"FAN1", VK_TAB, kShift, 30},
+                 {"A1", VK_NEXT, {}, 120},   {"A4096", VK_PRIOR, {}, 120},     {"B2", VK_HOME, {}, 1},
+                 {"FAN4096", VK_END, {}, 1}, {"A1", VK_RIGHT, kCtrl, 30},      {"EZZ9", VK_RIGHT, {}, 30}};
     for (const auto& [start, key, held, presses] : cases) {
         Select(start);
         for (int i = 0; i < presses; ++i) {
@@ -173,6 +175,24 @@ TEST_F(Keyboard, EveryMoveShowsTheCursorWhole) {
         }
     }
     EXPECT_EQ(HotAddress(), "FAN9");
+}
+
+// A page turns the rows only, but its cursor may stand in a column cut off at the edge or scrolled away.
+TEST_F(Keyboard, APageKeyBringsBackTheCursorsColumn) {
+    CutLastRowAndColumn();
+    const SHEET* sheet = ActiveSheet();
+    const int lastCol = sheet->DCols - 1;
+    Select(CellAddr(0, lastCol));
+    PressKey(VK_NEXT);
+    EXPECT_TRUE(IsShownWhole(sheet->Hot)) << HotAddress();
+    EXPECT_EQ(sheet->Hot.col, lastCol);
+
+    SendMessage(hwndActive, WM_HSCROLL, SB_PAGEDOWN);
+    SendMessage(hwndActive, WM_HSCROLL, SB_PAGEDOWN);
+    ASSERT_GT(sheet->TopLeft.col, lastCol);
+    PressKey(VK_PRIOR);
+    EXPECT_TRUE(IsShownWhole(sheet->Hot)) << HotAddress();
+    EXPECT_TRUE(ShowsWhatARepaintWould());
 }
 
 TEST_F(Keyboard, AnEntryInABlockKeepsTheNextCellInView) {
