@@ -8,6 +8,9 @@
 // A face index is a signed byte.
 constexpr int kMaxFaces = 127;
 
+// No dialog makes a font taller than this; a taller one read from a file is garbled.
+constexpr int kTallestFont = 1000;
+
 // The font at normal weight: upright, and neither underlined nor struck out.
 LOGFONT PlainFace(LOGFONT font);
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kTallestFont = 1000;
 constexpr int kOutOfStepHeight = 16000;
 
 // What face 0 was before documents stored it.

@@ -1,5 +1,8 @@
 #include "ui/prefs/general_prefs.h"
 
+#include <cstdlib>
+
+#include "engine/font_list.h"
 #include "platform/file.h"
 #include "platform/input.h"
 #include "platform/log_font.h"
@@ -28,6 +31,7 @@ constexpr size_t kCurrSymField = kMaxCurrSym + 1;
 constexpr size_t kSeparatorField = 2;
 constexpr size_t kFieldsSize = 328;
 
+constexpr std::string_view kDefaultFace = "Helv";
 constexpr int kDefaultFontHeight = 10;
 
 constexpr char kReadFailed[] = "Read of preferences file failed.";
@@ -69,6 +73,12 @@ std::optional<std::string> ReadSymbol(ByteReader& in) {
     return std::string(field.substr(0, end));
 }
 
+// Rows take the default font's height: a garbled one could leave no row that fits in the window.
+LOGFONT ReadDefaultFont(ByteReader& in) {
+    const LOGFONT font = DecodeLogFont(in);
+    return std::abs(font.lfHeight) <= kTallestFont ? font : MakeLogFont(kDefaultFace, kDefaultFontHeight);
+}
+
 void SetSeparators(std::string decimal, std::string thousands, const IntlSettings& intl) {
     if (!IsSeparator(decimal)) decimal = intl.sDecimal;
     if (!IsSeparator(thousands) || thousands == decimal) thousands = intl.sThousand;
@@ -98,7 +108,7 @@ const char* Decode(ByteView bytes) {
     const std::string decimal = ReadText(in, kSeparatorField);
     const std::string thousands = ReadText(in, kSeparatorField);
     SetSeparators(decimal, thousands, intl);
-    DfLogFont = DecodeLogFont(in);
+    DfLogFont = ReadDefaultFont(in);
     FzVFColor = in.U32();
     return nullptr;
 }
@@ -130,7 +140,7 @@ void DefaultPrefs() {
     DecSep = intl.sDecimal;
     ThouSep = intl.sThousand;
     FzVFColor = GetSysColor(COLOR_BTNFACE);
-    DfLogFont = MakeLogFont("Helv", kDefaultFontHeight);
+    DfLogFont = MakeLogFont(kDefaultFace, kDefaultFontHeight);
     GenPrefsChanged = true;
 }
 

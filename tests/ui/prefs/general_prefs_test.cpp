@@ -13,7 +13,8 @@ using namespace std::string_view_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr size_t kVersionAt = 24, kDataDirAt = 26, kCurrSymAt = 286, kDecSepAt = 296, kFaceAt = 318;
+constexpr size_t kVersionAt = 24, kDataDirAt = 26, kCurrSymAt = 286, kDecSepAt = 296, kFontAt = 300,
+                 kFaceAt = 318;
 
 class PrefsFile : public ProgramTest {
 protected:
@@ -93,6 +94,20 @@ TEST_F(PrefsFile, ANumberSettingThatFailsItsCheckTakesItsDefault) {
         EXPECT_EQ(CurrSymNeg, negative) << patch;
         EXPECT_EQ(DecSep, decimal) << patch;
         EXPECT_EQ(ThouSep, thousands) << patch;
+    }
+}
+
+// Every row would be taller than the window.
+TEST_F(PrefsFile, AGarbledDefaultFontTakesTheDefault) {
+    const std::string sound = With(Read(), kFaceAt, "Arial\0"s);
+    const std::pair<std::string_view, int> cases[] = {
+        {"\x0C\0"sv, 12}, {"\xF4\xFF"sv, -12}, {"\xD0\x8A"sv, 10}, {"\x30\x75"sv, 10}};
+    for (const auto& [height, expected] : cases) {
+        Write(With(sound, kFontAt, height));
+        ASSERT_TRUE(LoadPrefs(false));
+        EXPECT_THAT(TakeBoxTexts(), IsEmpty());
+        EXPECT_EQ(DfLogFont.lfHeight, expected) << expected;
+        EXPECT_STREQ(DfLogFont.lfFaceName, expected == 10 ? "Helv" : "Arial");
     }
 }
 
