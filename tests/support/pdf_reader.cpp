@@ -56,18 +56,24 @@ RECT PdfColourBounds(const NativePath& path, int page, COLORREF colour) {
     return bounds;
 }
 
-std::vector<int> PdfLineWidths(const NativePath& path, int page, int dotsPerInch, Scan scan, int at) {
+std::vector<PdfLine> PdfLines(const NativePath& path, int page, int dotsPerInch, Scan scan, int at) {
     const QImage image = RenderPage(path, page, {"-r", QString::number(dotsPerInch)});
     const bool down = scan == Scan::Down;
     const int across = at * dotsPerInch / kScreenDotsPerInch, length = down ? image.height() : image.width();
-    std::vector<int> widths;
+    std::vector<PdfLine> lines;
     int run = 0;
     for (int along = 0; along <= length; ++along) {
         const bool dark =
             along < length && IsDark(down ? image.pixel(across, along) : image.pixel(along, across));
         if (dark) ++run;
-        if (!dark && run > 0) widths.push_back(std::exchange(run, 0));
+        if (!dark && run > 0) lines.push_back({along - run, std::exchange(run, 0)});
     }
+    return lines;
+}
+
+std::vector<int> PdfLineWidths(const NativePath& path, int page, int dotsPerInch, Scan scan, int at) {
+    std::vector<int> widths;
+    for (const PdfLine& line : PdfLines(path, page, dotsPerInch, scan, at)) widths.push_back(line.width);
     return widths;
 }
 

@@ -17,5 +17,12 @@ RECT PdfColourBounds(const NativePath& path, int page, COLORREF colour);
 enum class Scan { Down, Across };
 std::vector<int> PdfLineWidths(const NativePath& path, int page, int dotsPerInch, Scan scan, int at);
 
+// The same lines with where each starts, in the page's pixels at `dotsPerInch`.
+struct PdfLine {
+    int start, width;
+    int end() const { return start + width; }
+};
+std::vector<PdfLine> PdfLines(const NativePath& path, int page, int dotsPerInch, Scan scan, int at);
+
 // The paper of the first page, in the same pixels.
 SIZE PdfPageSize(const NativePath& path);

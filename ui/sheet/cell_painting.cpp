@@ -90,6 +90,14 @@ void DrawFuzzyFlag(HDC hDC, const RECT& text) {
     Polygon(hDC, corners);
 }
 
+// Clears the room up to the grid lines around it, so that on the screen and on paper as much of the lines
+// that cross it shows above the text as below. A printed line lies on the dots right of and below the
+// pixel that holds it on the screen, so on paper the fill comes in only from the left and the top.
+RECT TextFill(const RECT& room, bool Printing) {
+    const RECT inside = InflateRect(room, -1, -1);
+    return Printing ? RECT{inside.left, inside.top, room.right, room.bottom} : inside;
+}
+
 // Records the cells that the text would cover. False when the cell has no text.
 bool DrawCellText(const SheetCanvas& canvas, int row, int col, CELL* cell) {
     const auto [hWnd, hDC, sheet, Printing] = canvas;
@@ -105,7 +113,7 @@ bool DrawCellText(const SheetCanvas& canvas, int row, int col, CELL* cell) {
     const RECT room = RectToDisp(hWnd, sheet, FreeCells(sheet, row, col, cell->DspLim));
     if (!RectVisible(hDC, room)) return true;
     IntersectClipRect(hDC, room);
-    FillRect(hDC, InflateRect(room, -1, -1), BkgBr);
+    FillRect(hDC, TextFill(room, Printing), BkgBr);
     if (IsCellFuzzy(cell) && GetCellNumFmt(sheet, row, col).numfmt.Any(NumFmt::IdentifyFuzzy)) {
         DrawFuzzyFlag(hDC, layout.rect);
     }

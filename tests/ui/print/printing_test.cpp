@@ -136,6 +136,39 @@ TEST_F(Printing, LinesOfOneKindPrintAtOneWeight) {
     }
 }
 
+// A long text in the fourth and in the last row of the page runs over columns B to E, and D has borders on
+// the text's row and on the rows next to it. The text's fill must leave every line across the page, and
+// stop as far short of the line below it as of the line above, as it does on the screen.
+TEST_F(Printing, AnOverflowingTextLeavesTheLinesAroundItsRow) {
+    ActiveSheet()->PrtParam.format = PrintFormat::Gridlines;
+    const std::string blank = "a" + std::string(200, ' ');
+    Enter("A4", blank);
+    Enter("A8", blank);
+    for (const int row : {2, 3, 4})
+        CreateCell(ActiveSheet(), row, 3)->attrib.border =
+            Border::Left | Border::Right | Border::Top | Border::Bottom;
+    PrintAll();
+
+    const int cells = kPageCorner + 1, lines = 9;  // the top one and one below each row
+    for (const int dotsPerInch : {100, 150, 300}) {
+        for (const int column : {2, 3}) {
+            EXPECT_EQ(PdfLines(Pdf(), 1, dotsPerInch, Scan::Down, cells + 100 * column + 50).size(), lines)
+                << dotsPerInch << " to the inch, column " << column;
+        }
+        const std::vector<PdfLine> across = PdfLines(Pdf(), 1, dotsPerInch, Scan::Down, cells + 250);
+        const std::vector<PdfLine> along = PdfLines(Pdf(), 1, dotsPerInch, Scan::Down, cells + 200);
+        ASSERT_EQ(across.size(), lines);
+        for (const int row : {3, 7}) {
+            const PdfLine above = across[row], below = across[row + 1];
+            const auto stub =
+                std::ranges::find_if(along, [&](const PdfLine& run) { return run.end() > above.start; });
+            ASSERT_TRUE(stub != along.end() && std::next(stub) != along.end());
+            EXPECT_NEAR(stub->end() - above.end(), below.start - std::next(stub)->start, 1)
+                << dotsPerInch << " to the inch, row " << row + 1;
+        }
+    }
+}
+
 TEST_F(Printing, AnObjectIsSplitOverItsPagesWithoutSmartPagination) {
     ActiveDocument().pagination.Clear(Pagination::Smart);
     AddPicture("E2", 150, 50);
