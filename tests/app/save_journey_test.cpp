@@ -1,10 +1,13 @@
 // The real program killed in the middle of its saves: the document must open whole after every one.
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <thread>
 
 #include "engine/cell_text.h"
 #include "engine/host.h"
@@ -29,9 +32,8 @@ constexpr int kRows = 4000;
 constexpr int kCols = 25;
 constexpr int kTimedKills = 8;
 constexpr int kFewestCutShort = 3;  // of the kills, that find the save still writing its new file
-constexpr milliseconds kQuiet{300};
-constexpr useconds_t kPollMicroseconds = 100;
-constexpr milliseconds kLongestSave{5000};
+// From the key to the document's new name, on a slow and busy machine. A sound save takes a fraction of it.
+constexpr milliseconds kLongestSave{60'000};
 
 constexpr uint32_t kFolderEvents =
     IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
@@ -42,8 +44,20 @@ struct FolderEvent {
     std::string name;
 };
 
-// The moment at which the program dies.
-using KillMoment = std::function<bool(const FolderEvent&)>;
+// A moment of a save, by the event that shows it.
+using Moment = std::function<bool(const FolderEvent&)>;
+
+bool NewFileAppears(const FolderEvent& event) {
+    return event.mask & IN_CREATE;
+}
+
+bool NewFileIsClosed(const FolderEvent& event) {
+    return event.mask & IN_CLOSE_WRITE && event.name != "large.fzs";
+}
+
+bool DocumentIsRenamed(const FolderEvent& event) {
+    return event.mask & IN_MOVED_TO && event.name == "large.fzs";
+}
 
 class FolderWatch : NonCopyable {
 public:
@@ -52,22 +66,43 @@ public:
     }
     ~FolderWatch() { close(queue_); }
 
-    // Whatever has happened since the last call.
-    std::vector<FolderEvent> Take() {
-        std::vector<FolderEvent> events;
+    // Drops whatever has happened so far.
+    void Forget() {
+        Read();
+        seen_.clear();
+    }
+
+    // Waits for the next event that the moment picks, and tells when it was seen; nothing when it has not come
+    // by the time that no sound save needs. Wakes as soon as the event is there.
+    std::optional<Clock::time_point> WaitFor(const Moment& moment) {
+        for (const Clock::time_point deadline = Clock::now() + kLongestSave;;) {
+            for (; !seen_.empty(); seen_.pop_front()) {
+                if (moment(seen_.front())) {
+                    seen_.pop_front();
+                    return Clock::now();
+                }
+            }
+            const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
+            if (left <= 0ms) return std::nullopt;
+            pollfd ready{.fd = queue_, .events = POLLIN};
+            if (poll(&ready, 1, int(left.count())) > 0) Read();
+        }
+    }
+
+private:
+    void Read() {
         alignas(inotify_event) char buffer[64 * 1024];
         for (ssize_t size; (size = read(queue_, buffer, sizeof buffer)) > 0;) {
             for (char* at = buffer; at < buffer + size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
-                events.push_back({event->mask, event->len ? event->name : ""});
+                seen_.push_back({event->mask, event->len ? event->name : ""});
                 at += sizeof(inotify_event) + event->len;
             }
         }
-        return events;
     }
 
-private:
     int queue_;
+    std::deque<FolderEvent> seen_;
 };
 
 NativePath MakeFolder(const NativePath& path) {
@@ -106,38 +141,30 @@ protected:
         desktop.StartProgram({Document()});
         ASSERT_TRUE(desktop.WaitForWindow("large.fzs")) << desktop.Errors();
         desktop.Type(std::to_string(value) + "\n");
-        watch.Take();
+        watch.Forget();
         desktop.Press({"ctrl+s"});
     }
 
-    // Kills the program `delay` after the first event that `moment` picks, and tells whether it died in the
-    // middle of the save, with its new file still beside the document.
-    bool KillDuring(int value, const KillMoment& moment, Clock::duration delay = {}) {
+    // Kills the program `delay` after the moment, and tells whether it died in the middle of the save, with
+    // its new file still beside the document.
+    bool KillDuring(int value, const Moment& moment, Clock::duration delay = {}) {
         StartSaving(value);
-        const Clock::time_point start = Clock::now();
-        while (Clock::now() - start < kLongestSave && !std::ranges::any_of(watch.Take(), moment))
-            usleep(kPollMicroseconds);
-        for (const Clock::time_point seen = Clock::now(); Clock::now() - seen < delay;)
-            usleep(kPollMicroseconds);
+        const std::optional<Clock::time_point> seen = watch.WaitFor(moment);
+        EXPECT_TRUE(seen) << "the save never came to the moment";
+        if (seen) std::this_thread::sleep_until(*seen + delay);
         desktop.KillProgram();
         return std::filesystem::exists(desktop.Path("docs/.large.fzs.tarvenix-save"));
     }
 
-    // When a save first and last touches the folder, counted from the key that starts it.
-    std::pair<Clock::duration, Clock::duration> TimeOneSave(int value) {
+    // Lets a save run until the document has its new name, and tells how long that took from the moment at
+    // which the new file appeared.
+    Clock::duration SaveToTheEnd(int value) {
         StartSaving(value);
-        const Clock::time_point start = Clock::now();
-        std::optional<Clock::time_point> first;
-        Clock::time_point last = start;
-        while (Clock::now() - last < kQuiet && Clock::now() - start < kLongestSave) {
-            if (!watch.Take().empty()) {
-                last = Clock::now();
-                if (!first) first = last;
-            }
-            usleep(kPollMicroseconds);
-        }
+        const std::optional<Clock::time_point> created = watch.WaitFor(NewFileAppears);
+        const std::optional<Clock::time_point> renamed = watch.WaitFor(DocumentIsRenamed);
         desktop.KillProgram();
-        return {first.value_or(start) - start, last - start};
+        EXPECT_TRUE(created && renamed) << "the save did not end";
+        return created && renamed ? *renamed - *created : Clock::duration{};
     }
 
     // The document opens whole, holding the value of the last save that finished or of the one cut short.
@@ -165,17 +192,14 @@ protected:
 
 TEST_F(SaveJourney, AKillAtAnyMomentOfASaveLeavesTheDocumentWhole) {
     int value = 1000;
-    const auto [firstTouch, lastTouch] = TimeOneSave(++value);
+    const Clock::duration writing = SaveToTheEnd(++value);
     ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, "after a save that ran to its end"));
     ASSERT_EQ(saved, value);
 
-    const KillMoment newFile = [](const FolderEvent& event) { return event.mask & IN_CREATE; };
-    const std::pair<const char*, KillMoment> moments[] = {
-        {"when the first new file appears", newFile},
-        {"when the new file is written and closed",
-         [](const FolderEvent& event) { return event.mask & IN_CLOSE_WRITE && event.name != "large.fzs"; }},
-        {"when the document changes its name",
-         [](const FolderEvent& event) { return event.mask & IN_MOVED_TO && event.name == "large.fzs"; }},
+    const std::pair<const char*, Moment> moments[] = {
+        {"when the first new file appears", NewFileAppears},
+        {"when the new file is written and closed", NewFileIsClosed},
+        {"when the document changes its name", DocumentIsRenamed},
     };
     int killedMidway = 0;
     for (const auto& [what, moment] : moments) {
@@ -184,15 +208,15 @@ TEST_F(SaveJourney, AKillAtAnyMomentOfASaveLeavesTheDocumentWhole) {
     }
     // Spread over the time from the new file's appearance to the document's new name.
     for (int step = 0; step <= kTimedKills; ++step) {
-        const Clock::duration delay = (lastTouch - firstTouch) * step / kTimedKills;
-        killedMidway += KillDuring(++value, newFile, delay);
+        const Clock::duration delay = writing * step / kTimedKills;
+        killedMidway += KillDuring(++value, NewFileAppears, delay);
         ASSERT_NO_FATAL_FAILURE(
             ExpectWholeDocument(value, Sprintf("%d ms after the new file appeared", int(delay / 1ms))));
     }
     EXPECT_GE(killedMidway, kFewestCutShort) << "the kills came too late to cut a save short";
 
     // A save that runs to its end clears away what a killed one left.
-    TimeOneSave(++value);
+    SaveToTheEnd(++value);
     ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, "after the last save"));
     EXPECT_EQ(saved, value);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(desktop.Path("docs")), {}), 1);
