@@ -317,17 +317,19 @@ double Across(const BoxText& text, Vector direction) {
     return text.size.cx * std::abs(Dot(along, direction)) + text.size.cy * std::abs(Dot(down, direction));
 }
 
-// Centred beside the middle of the grade axis, outside the box and its tick labels, and never upside down.
+// Centred beside the middle of the grade axis, outside the box and its tick labels, and reading up the axis.
 BoxText PlaceGradeLabel(const GraphLayout& layout, const FZGRAPH& graph, const Sides& sides,
                         std::span<const BoxText> tickLabels) {
     const GraphText& label = layout.gradeLabel;
     const POINT foot = Render3D(layout.view, {sides.farX, layout.plot.bottom, sides.nearZ});
     const POINT middle =
         Render3D(layout.view, {sides.farX, (layout.plot.bottom + layout.plot.top) / 2, sides.nearZ});
+    // The slope's angle lies between -90 and 90 degrees, and so reads from left to right: where that runs
+    // down the page, the text is turned about to run up it.
     const double degrees = Escapement(SlopeBetween(foot, middle));
     BoxText text{std::string(label.text),
                  {},
-                 degrees <= -90 ? degrees + 180 : degrees,
+                 degrees < 0 ? degrees + 180 : degrees,
                  {label.width, label.height},
                  layout.fonts.label,
                  graph.labelCol};

@@ -1,4 +1,5 @@
-// Every text of every kind of graph can be read: inside the picture, clear of the others, and upright.
+// Every text of every kind of graph can be read: inside the picture, clear of the others, and upright or
+// reading up its axis.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,9 +107,31 @@ bool Inside(const std::array<Corner, 4>& box, const RECT& frame) {
     });
 }
 
-// Text turned past the vertical reads upside down.
+constexpr std::string_view kGradeTitle = "Belief";
+
+// Text turned past the vertical reads upside down. The grade axis' title reads up its axis instead.
 bool Readable(const DrawnText& drawn) {
-    return drawn.font.lfEscapement > -900 && drawn.font.lfEscapement <= 900;
+    return drawn.text == kGradeTitle || (drawn.font.lfEscapement > -900 && drawn.font.lfEscapement <= 900);
+}
+
+const DrawnText* FindText(const Drawing& drawing, std::string_view text) {
+    const auto found = std::ranges::find(drawing.texts, text, &DrawnText::text);
+    return found == drawing.texts.end() ? nullptr : &*found;
+}
+
+// Up the axis is from the label of grade 0 toward that of grade 1, which stand alike beside their ticks.
+void ExpectToReadUpTheGradeAxis(const Drawing& drawing, const std::string& what) {
+    constexpr double kLargestAngle = 10 * std::numbers::pi / 180;
+    const DrawnText* title = FindText(drawing, kGradeTitle);
+    if (!title) return;
+    const double angle = title->font.lfEscapement / 10.0 * std::numbers::pi / 180;
+    const Corner reading{std::cos(angle), -std::sin(angle)};
+    EXPECT_LT(reading.y, 0) << what << ": " << kGradeTitle << " reads downward";
+    const DrawnText *low = FindText(drawing, "0.0"), *high = FindText(drawing, "1.0");
+    if (!low || !high) return;
+    const Corner axis{double(high->at.x - low->at.x), double(high->at.y - low->at.y)};
+    EXPECT_GT((reading.x * axis.x + reading.y * axis.y) / std::hypot(axis.x, axis.y), std::cos(kLargestAngle))
+        << what << ": " << kGradeTitle << " does not read up its axis";
 }
 
 void ExpectReadable(const Drawing& drawing, const std::string& what) {
@@ -118,6 +141,7 @@ void ExpectReadable(const Drawing& drawing, const std::string& what) {
         EXPECT_TRUE(Inside(boxes.back(), drawing.frame)) << what << ": " << drawn.text << " is cut";
         EXPECT_TRUE(Readable(drawn)) << what << ": " << drawn.text << " is upside down";
     }
+    ExpectToReadUpTheGradeAxis(drawing, what);
     for (size_t first = 0; first < boxes.size(); ++first) {
         for (size_t second = first + 1; second < boxes.size(); ++second) {
             EXPECT_FALSE(Overlap(boxes[first], boxes[second]))
@@ -144,7 +168,7 @@ void ShowEveryText(FZGRAPH& graph, bool legend) {
     graph.numfmt = NumFmt::DateTime;
     SetGraphText(graph.hTitle, graph.lTitle, "Project cost estimates by work package");
     SetGraphText(graph.xLabel, graph.lxLabel, "Start date");
-    SetGraphText(graph.yLabel, graph.lyLabel, "Belief");
+    SetGraphText(graph.yLabel, graph.lyLabel, kGradeTitle);
     SetGraphText(graph.hLines[0]->hName, graph.hLines[0]->lName, "Design work");
 }
 

@@ -274,6 +274,19 @@ TEST_F(GraphRendering, GradeLabelStandsOutsideTheTickLabelsFromEverySide) {
     }
 }
 
+// Without perspective the grade axis stands upright on the page, whichever side of the box it is on.
+TEST_F(GraphRendering, GradeLabelOfAParallelViewStandsUpright) {
+    Plot("A1");
+    Graph().attr.Set(GraphAttr::ThreeD);
+    ShowAllTexts(Graph());
+    Graph().persp = -20;
+    for (const int gamma : {-150, -60, 30, 160}) {
+        Graph().gamma = gamma;
+        const Drawing drawing = DrawingOf();
+        EXPECT_EQ(std::ranges::find(drawing.texts, "Grade", &DrawnText::text)->font.lfEscapement, 900) << gamma;
+    }
+}
+
 TEST_F(GraphRendering, ViewFromBelowHasNoTexts) {
     Plot("A1");
     Graph().attr.Set(GraphAttr::ThreeD);
