@@ -26,12 +26,14 @@ TEST(PrintJourney, TextThatTakesTheClipboardFromUsIsPastedAndPrinted) {
     desktop.Press({"alt+f", "p"});
     ASSERT_TRUE(desktop.WaitForWindow("Print Setup"));
     desktop.Press({"Return"});
+    // The file that it proposes is named after the job, in the folder in which the program started.
     ASSERT_TRUE(desktop.WaitForWindow("Print to PDF"));
-    desktop.Type("sheet\n");
+    desktop.Press({"Return"});
 
-    ASSERT_TRUE(WaitUntil([&] { return FileExists(desktop.Path("sheet.pdf")); }));
+    const NativePath printout = desktop.Path("Tarvenix - Untitled-0.pdf");
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(printout); }));
     const std::vector<std::string> page{"Untitled-0", "page", "1", "A", "B", "1", "ours", "2", "Café", "12"};
-    EXPECT_THAT(PdfWords(desktop.Path("sheet.pdf")), testing::ElementsAre(page));
+    EXPECT_THAT(PdfWords(printout), testing::ElementsAre(page));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/functions/function_table.h"
 #include "platform/resource.h"
 #include "platform/text.h"
+#include "resources/ids/strings.h"
 #include "resources/resources.h"
 #include "tests/support/paths.h"
 #include "tests/support/program_test.h"
@@ -58,6 +59,11 @@ TEST_F(Help, EveryFunctionHasAnExampleThatGivesItsResult) {
     for (const WorksheetFunction& function : FuncList()) {
         EXPECT_TRUE(described.contains(std::string(function.name))) << function.name;
     }
+}
+
+// A document's printout, when there is no printer, is proposed under the name of its print job.
+TEST_F(Help, SaysWhatFileAPrintoutGoesToWithoutAPrinter) {
+    EXPECT_NE(HelpText("menus.md").find('"' + LoadString(kStrPrintJob) + "*name*.pdf\""), std::string::npos);
 }
 
 }  // namespace
