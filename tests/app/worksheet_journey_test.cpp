@@ -100,11 +100,14 @@ TEST_F(Journey, AHundredEntriesTypedWithNoPauseArriveInOrder) {
     ExpectSelectionToHold(column);
 }
 
-// The second Enter comes while the first is still being committed, when the sheet already has the focus.
+// The second Enter comes while the first is still being committed, when the sheet already has the focus. The
+// program is held while the keys are typed, so that on any machine they all wait for it.
 TEST_F(Journey, TwoQuickEntersCommitOnce) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(GoTo("A1:A4"));
+    ASSERT_TRUE(desktop.PauseProgram());
     desktop.Type("7\n\n8\n");
+    desktop.ResumeProgram();
     ASSERT_NO_FATAL_FAILURE(GoTo("A1:A4"));
     ExpectSelectionToHold("7\n8\n\n\n");
 }

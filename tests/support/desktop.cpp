@@ -26,6 +26,8 @@ public:
     }
 
     ~Child() override {
+        // A program held still would not see the request to end.
+        if (processId() > 0) ::kill(pid_t(processId()), SIGCONT);
         terminate();
         waitForFinished(kPatience);
     }
@@ -112,6 +114,21 @@ void Desktop::StartSecondCopy() {
 void Desktop::KillProgram() {
     state_->program.kill();
     state_->program.waitForFinished(kPatience);
+}
+
+// A process that has stopped says so in the third field of its status line.
+bool Desktop::PauseProgram() {
+    const qint64 id = state_->program.processId();
+    if (id <= 0 || kill(pid_t(id), SIGSTOP) != 0) return false;
+    return WaitUntil([id] {
+        std::ifstream status("/proc/" + std::to_string(id) + "/stat");
+        std::string pid, name, state;
+        return status >> pid >> name >> state && state == "T";
+    });
+}
+
+void Desktop::ResumeProgram() {
+    if (const qint64 id = state_->program.processId(); id > 0) kill(pid_t(id), SIGCONT);
 }
 
 std::optional<int> Desktop::WaitForExit() {

@@ -38,6 +38,11 @@ public:
     // At once, as a crash or a power cut would, and waits until it is gone.
     void KillProgram();
 
+    // Holds the program still, as if it were busy, and lets it go on. What the desktop sends it meanwhile
+    // waits for it, all of it at once.
+    bool PauseProgram();
+    void ResumeProgram();
+
     // The exit status; nothing when the program crashed or goes on running.
     std::optional<int> WaitForExit();
 
