@@ -1,5 +1,6 @@
 #include "ui/sheet/geometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/selection.h"
@@ -36,6 +37,18 @@ PixelSpan GetSeleCols(HWND hwnd, const SHEET* sheet, const SeleLimits& limits) {
     return {area.left, area.right};
 }
 
+// The smallest rectangle of cells that holds both.
+RECT SpanCells(const RECT& a, const RECT& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// The cells that the cell's text covered when it was last painted, or the cell alone when it has no record.
+RECT PaintedCover(const SHEET* sheet, int row, int col) {
+    const CELL* cell = GetCellPointer(sheet, row, col);
+    return cell ? cell->DspLim : RECT{col, row, col, row};
+}
+
 }  // namespace
 
 int GetRowHt(const SHEET* sheet, int row) {
@@ -53,17 +66,26 @@ RECT GetCellRect(HWND hwnd, const SHEET* sheet, int row, int col) {
     return {left, top, left + GetColWd(sheet, col), top + GetRowHt(sheet, row)};
 }
 
-// A text never leaves its row, so only that row can hold others that cover the cell.
 RECT GetCellDRect(HWND hwnd, const SHEET* sheet, int row, int col) {
-    if (row < 0 || col < 0) return {};
-    const CELL* cell = GetCellPointer(sheet, row, col);
-    RECT cells{col, row, col, row};
-    const RECT reference = cell ? cell->DspLim : cells;
+    return GetCellsDRect(hwnd, sheet, row, col, col);
+}
+
+// A text never leaves its row, so only that row can hold others that cover the cells. What each cell covered
+// at the last paint holds the cell itself, so together they make one unbroken span, and a text that met any
+// of them meets that span: one walk of the row serves all the cells.
+RECT GetCellsDRect(HWND hwnd, const SHEET* sheet, int row, int firstCol, int lastCol) {
+    if (row < 0 || firstCol < 0) return {};
+    RECT cells{firstCol, row, lastCol, row};
+    RECT reference = PaintedCover(sheet, row, firstCol);
     const auto takeIn = [&cells](const RECT& more) {
         cells.left = std::min(cells.left, more.left);
         cells.right = std::max(cells.right, more.right);
     };
-    if (const auto measured = SizeCellText(WindowDC(hwnd), sheet, row, col)) takeIn(*measured);
+    const WindowDC dc(hwnd);
+    for (int col = firstCol; col <= lastCol; ++col) {
+        reference = SpanCells(reference, PaintedCover(sheet, row, col));
+        if (const auto measured = SizeCellText(dc, sheet, row, col)) takeIn(*measured);
+    }
     ForEachCell(sheet, {0, row, sheet->BotRight.col, row}, [&](const CELL* other, int, int) {
         if (OverlapRect(other->DspLim, reference)) takeIn(other->DspLim);
     });

@@ -15,6 +15,10 @@ std::optional<COORD> InVirtCell(const SHEET* sheet, POINT point);
 constexpr int kOffSheet = -2;
 RECT RectToCell(const SHEET* sheet, const RECT& pixels);
 
+// What GetCellDRect gives for each of the cells from `firstCol` to `lastCol` of one row, in one rectangle and
+// with one walk of the row.
+RECT GetCellsDRect(HWND hwnd, const SHEET* sheet, int row, int firstCol, int lastCol);
+
 // The pixels of a rectangle of cells.
 RECT RectToDisp(HWND hwnd, const SHEET* sheet, const RECT& cells);
 
