@@ -15,6 +15,7 @@
 #include "platform/paint.h"
 #include "platform/text.h"
 #include "ui/clipboard/paste_region.h"
+#include "ui/sheet/geometry.h"
 
 namespace {
 
@@ -50,17 +51,21 @@ struct Stuffer {
 
     bool EnterField(int row, int col, std::string_view field) {
         if (!IsCellInRect(region, row, col)) return true;
-        Redraw(row, col);
         const CELL* cell = EnterCellText(hwnd, dest, row, col, field.substr(0, kMaxFieldLength), true);
         if (!cell) return false;
         anyRefError |= cell->dType == CellType::RefError;
-        Redraw(row, col);
         RefreshFuzzyDisplay(hwnd, dest, row, col);
         return true;
     }
 
-    void Redraw(int row, int col) const {
-        if (Update) InvalidateRect(hwnd, GetCellDRect(hwnd, dest, row, col), false);
+    // The texts that a row showed are found by what they covered at its last paint, which entering leaves as
+    // it was, and its new texts by measuring them. So a walk of each row before the fields go in and one
+    // after mark all that they change, in place of two walks for every cell.
+    void RedrawRows() const {
+        if (!Update) return;
+        for (int row = region.top; row <= region.bottom; ++row) {
+            InvalidateRect(hwnd, GetCellsDRect(hwnd, dest, row, region.left, region.right), false);
+        }
     }
 
     bool EnterRepeats(std::string_view text, TextShape shape) {
@@ -112,7 +117,9 @@ bool StuffTextB(HWND hwnd, SHEET* dest, std::string_view text, const RECT& regio
 
     const EngineBusy busy;
     Stuffer stuffer{hwnd, dest, region, Update};
+    stuffer.RedrawRows();
     const bool entered = stuffer.EnterRepeats(text, shape);
+    stuffer.RedrawRows();
     ExtendUsedArea(dest, region.bottom, region.right);
 
     // A new formula may have looked circular only through an old one that was about to be replaced.
