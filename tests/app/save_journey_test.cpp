@@ -72,8 +72,8 @@ public:
         seen_.clear();
     }
 
-    // Waits for the next event that the moment picks, and tells when it was seen; nothing when it has not come
-    // by the time that no sound save needs. Wakes as soon as the event is there.
+    // Waits for the next event that the moment picks, and tells when it was seen; nothing when it has not
+    // come by the time that no sound save needs. Wakes as soon as the event is there.
     std::optional<Clock::time_point> WaitFor(const Moment& moment) {
         for (const Clock::time_point deadline = Clock::now() + kLongestSave;;) {
             for (; !seen_.empty(); seen_.pop_front()) {

@@ -283,7 +283,8 @@ TEST_F(GraphRendering, GradeLabelOfAParallelViewStandsUpright) {
     for (const int gamma : {-150, -60, 30, 160}) {
         Graph().gamma = gamma;
         const Drawing drawing = DrawingOf();
-        EXPECT_EQ(std::ranges::find(drawing.texts, "Grade", &DrawnText::text)->font.lfEscapement, 900) << gamma;
+        EXPECT_EQ(std::ranges::find(drawing.texts, "Grade", &DrawnText::text)->font.lfEscapement, 900)
+            << gamma;
     }
 }
 

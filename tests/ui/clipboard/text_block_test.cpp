@@ -1,6 +1,10 @@
 // Entering a text into a block of cells while the window is kept up to date, as a client's poke does.
 #include "ui/clipboard/text_block.h"
 
+#include <time.h>
+
+#include <chrono>
+
 #include "engine/clear.h"
 #include "engine/store.h"
 #include "tests/ui/sheet/sheet_test.h"
@@ -62,6 +66,40 @@ TEST_F(StuffText, RedrawsTheTextsThatRunIntoTheBlockOrOutOfIt) {
         EXPECT_TRUE(ShowsWhatARepaintWould());
         ClearCells(hwndActive, ActiveSheet(), {0, 0, 10, 10});
     }
+}
+
+// The processor time of this thread, to which other work on the machine adds little.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+std::chrono::nanoseconds TimeToStuff(const RECT& block) {
+    const std::chrono::nanoseconds start = ThreadTime();
+    EXPECT_TRUE(StuffTextB(hwndActive, ActiveSheet(), "7", block, true));
+    const std::chrono::nanoseconds taken = ThreadTime() - start;
+    ClearCells(hwndActive, ActiveSheet(), block);
+    return taken;
+}
+
+// Each cell that goes in is redrawn with whatever its row holds, and that must not cost a walk of the row for
+// every cell: beside rows full to the sheet's last column, a block takes no more than twice as long as in
+// rows of its own, where such walks would take several times as long. The least of a few tries counts, taken
+// in turns.
+TEST_F(StuffText, TakesLittleLongerBesideFullRows) {
+    constexpr int kTries = 5;
+    constexpr RECT kBesideFullRows{0, 0, 699, 7}, kInEmptyRows{0, 10, 699, 17},
+        kFull{700, 0, kMaxCols - 1, 7};
+    ASSERT_TRUE(StuffTextB(hwndActive, ActiveSheet(), "full", kFull, false));
+    std::chrono::nanoseconds besideFull = std::chrono::nanoseconds::max(), inEmpty = besideFull;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        besideFull = std::min(besideFull, TimeToStuff(kBesideFullRows));
+        inEmpty = std::min(inEmpty, TimeToStuff(kInEmptyRows));
+    }
+    EXPECT_LE(besideFull, 2 * inEmpty)
+        << std::chrono::duration<double, std::milli>(besideFull).count() << " ms against "
+        << std::chrono::duration<double, std::milli>(inEmpty).count() << " ms";
 }
 
 }  // namespace
