@@ -38,10 +38,11 @@ constexpr milliseconds kLongestSave{60'000};
 constexpr uint32_t kFolderEvents =
     IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE;
 
-// What can be seen of a save from outside, as it happens.
+// What can be seen of a save from outside, as it happens, and when this process read it.
 struct FolderEvent {
     uint32_t mask;
     std::string name;
+    Clock::time_point read;
 };
 
 // A moment of a save, by the event that shows it.
@@ -61,10 +62,14 @@ bool DocumentIsRenamed(const FolderEvent& event) {
 
 class FolderWatch : NonCopyable {
 public:
-    explicit FolderWatch(const NativePath& folder) : queue_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        inotify_add_watch(queue_, folder.c_str(), kFolderEvents);
+    explicit FolderWatch(const NativePath& folder)
+        : queue_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          watching_(queue_ >= 0 && inotify_add_watch(queue_, folder.c_str(), kFolderEvents) >= 0) {}
+    ~FolderWatch() {
+        if (queue_ >= 0) close(queue_);
     }
-    ~FolderWatch() { close(queue_); }
+
+    bool Watching() const { return watching_; }
 
     // Drops whatever has happened so far.
     void Forget() {
@@ -72,14 +77,15 @@ public:
         seen_.clear();
     }
 
-    // Waits for the next event that the moment picks, and tells when it was seen; nothing when it has not
-    // come by the time that no sound save needs. Wakes as soon as the event is there.
-    std::optional<Clock::time_point> WaitFor(const Moment& moment) {
-        for (const Clock::time_point deadline = Clock::now() + kLongestSave;;) {
+    // Waits for the next event that the moment picks, and tells when it was read; nothing when it has not
+    // come by the deadline. Wakes as soon as the event is there.
+    std::optional<Clock::time_point> WaitFor(const Moment& moment, Clock::time_point deadline) {
+        for (;;) {
             for (; !seen_.empty(); seen_.pop_front()) {
                 if (moment(seen_.front())) {
+                    const Clock::time_point read = seen_.front().read;
                     seen_.pop_front();
-                    return Clock::now();
+                    return read;
                 }
             }
             const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
@@ -93,15 +99,17 @@ private:
     void Read() {
         alignas(inotify_event) char buffer[64 * 1024];
         for (ssize_t size; (size = read(queue_, buffer, sizeof buffer)) > 0;) {
+            const Clock::time_point now = Clock::now();
             for (char* at = buffer; at < buffer + size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
-                seen_.push_back({event->mask, event->len ? event->name : ""});
+                seen_.push_back({event->mask, event->len ? event->name : "", now});
                 at += sizeof(inotify_event) + event->len;
             }
         }
     }
 
     int queue_;
+    bool watching_;
     std::deque<FolderEvent> seen_;
 };
 
@@ -113,6 +121,7 @@ NativePath MakeFolder(const NativePath& path) {
 class SaveJourney : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(watch.Watching());
         ASSERT_TRUE(StartTestProgram());
         WriteLargeSheet();
         ASSERT_TRUE(desktop.Open());
@@ -136,35 +145,43 @@ protected:
         Command(kCmdClose);
     }
 
-    // Opens the document in the real program, enters a new value in A1 and saves it.
-    void StartSaving(int value) {
+    // Opens the document in the real program, enters a new value in A1 and saves it. Tells by when the save
+    // must have ended; nothing when the program did not open the document.
+    std::optional<Clock::time_point> StartSaving(int value) {
         desktop.StartProgram({Document()});
-        ASSERT_TRUE(desktop.WaitForWindow("large.fzs")) << desktop.Errors();
+        if (!desktop.WaitForWindow("large.fzs")) {
+            ADD_FAILURE() << desktop.Errors();
+            return std::nullopt;
+        }
         desktop.Type(std::to_string(value) + "\n");
         watch.Forget();
         desktop.Press({"ctrl+s"});
+        return Clock::now() + kLongestSave;
     }
 
     // Kills the program `delay` after the moment, and tells whether it died in the middle of the save, with
-    // its new file still beside the document.
-    bool KillDuring(int value, const Moment& moment, Clock::duration delay = {}) {
-        StartSaving(value);
-        const std::optional<Clock::time_point> seen = watch.WaitFor(moment);
-        EXPECT_TRUE(seen) << "the save never came to the moment";
+    // its new file still beside the document; nothing when the save never came to the moment.
+    std::optional<bool> KillDuring(int value, const Moment& moment, Clock::duration delay = {}) {
+        const std::optional<Clock::time_point> deadline = StartSaving(value);
+        const std::optional<Clock::time_point> seen =
+            deadline ? watch.WaitFor(moment, *deadline) : std::nullopt;
         if (seen) std::this_thread::sleep_until(*seen + delay);
         desktop.KillProgram();
+        if (!seen) return std::nullopt;
         return std::filesystem::exists(desktop.Path("docs/.large.fzs.tarvenix-save"));
     }
 
     // Lets a save run until the document has its new name, and tells how long that took from the moment at
-    // which the new file appeared.
-    Clock::duration SaveToTheEnd(int value) {
-        StartSaving(value);
-        const std::optional<Clock::time_point> created = watch.WaitFor(NewFileAppears);
-        const std::optional<Clock::time_point> renamed = watch.WaitFor(DocumentIsRenamed);
+    // which the new file appeared; nothing when it did not end in time.
+    std::optional<Clock::duration> SaveToTheEnd(int value) {
+        const std::optional<Clock::time_point> deadline = StartSaving(value);
+        const std::optional<Clock::time_point> created =
+            deadline ? watch.WaitFor(NewFileAppears, *deadline) : std::nullopt;
+        const std::optional<Clock::time_point> renamed =
+            created ? watch.WaitFor(DocumentIsRenamed, *deadline) : std::nullopt;
         desktop.KillProgram();
-        EXPECT_TRUE(created && renamed) << "the save did not end";
-        return created && renamed ? *renamed - *created : Clock::duration{};
+        if (!renamed) return std::nullopt;
+        return *renamed - *created;
     }
 
     // The document opens whole, holding the value of the last save that finished or of the one cut short.
@@ -191,10 +208,16 @@ protected:
 };
 
 TEST_F(SaveJourney, AKillAtAnyMomentOfASaveLeavesTheDocumentWhole) {
+    // The kills are spread over the longer of two saves, since this process may wake late for one of them.
     int value = 1000;
-    const Clock::duration writing = SaveToTheEnd(++value);
-    ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, "after a save that ran to its end"));
-    ASSERT_EQ(saved, value);
+    Clock::duration writing{};
+    for (int save = 0; save < 2; ++save) {
+        const std::optional<Clock::duration> taken = SaveToTheEnd(++value);
+        ASSERT_TRUE(taken) << "the save did not end";
+        writing = std::max(writing, *taken);
+        ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, "after a save that ran to its end"));
+        ASSERT_EQ(saved, value);
+    }
 
     const std::pair<const char*, Moment> moments[] = {
         {"when the first new file appears", NewFileAppears},
@@ -203,20 +226,24 @@ TEST_F(SaveJourney, AKillAtAnyMomentOfASaveLeavesTheDocumentWhole) {
     };
     int killedMidway = 0;
     for (const auto& [what, moment] : moments) {
-        killedMidway += KillDuring(++value, moment);
+        const std::optional<bool> cutShort = KillDuring(++value, moment);
+        ASSERT_TRUE(cutShort) << "the save never came to the moment " << what;
+        killedMidway += *cutShort;
         ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, what));
     }
     // Spread over the time from the new file's appearance to the document's new name.
     for (int step = 0; step <= kTimedKills; ++step) {
         const Clock::duration delay = writing * step / kTimedKills;
-        killedMidway += KillDuring(++value, NewFileAppears, delay);
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectWholeDocument(value, Sprintf("%d ms after the new file appeared", int(delay / 1ms))));
+        const std::string what = Sprintf("%d ms after the new file appeared", int(delay / 1ms));
+        const std::optional<bool> cutShort = KillDuring(++value, NewFileAppears, delay);
+        ASSERT_TRUE(cutShort) << "no new file appeared, for the kill " << what;
+        killedMidway += *cutShort;
+        ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, what));
     }
     EXPECT_GE(killedMidway, kFewestCutShort) << "the kills came too late to cut a save short";
 
     // A save that runs to its end clears away what a killed one left.
-    SaveToTheEnd(++value);
+    ASSERT_TRUE(SaveToTheEnd(++value)) << "the last save did not end";
     ASSERT_NO_FATAL_FAILURE(ExpectWholeDocument(value, "after the last save"));
     EXPECT_EQ(saved, value);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(desktop.Path("docs")), {}), 1);

@@ -123,12 +123,11 @@ const DrawnText* FindText(const Drawing& drawing, std::string_view text) {
 void ExpectToReadUpTheGradeAxis(const Drawing& drawing, const std::string& what) {
     constexpr double kLargestAngle = 10 * std::numbers::pi / 180;
     const DrawnText* title = FindText(drawing, kGradeTitle);
-    if (!title) return;
+    const DrawnText *low = FindText(drawing, "0.0"), *high = FindText(drawing, "1.0");
+    ASSERT_TRUE(title && low && high) << what << ": the grade axis lacks its title or a label";
     const double angle = title->font.lfEscapement / 10.0 * std::numbers::pi / 180;
     const Corner reading{std::cos(angle), -std::sin(angle)};
     EXPECT_LT(reading.y, 0) << what << ": " << kGradeTitle << " reads downward";
-    const DrawnText *low = FindText(drawing, "0.0"), *high = FindText(drawing, "1.0");
-    if (!low || !high) return;
     const Corner axis{double(high->at.x - low->at.x), double(high->at.y - low->at.y)};
     EXPECT_GT((reading.x * axis.x + reading.y * axis.y) / std::hypot(axis.x, axis.y), std::cos(kLargestAngle))
         << what << ": " << kGradeTitle << " does not read up its axis";

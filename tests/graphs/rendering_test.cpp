@@ -283,8 +283,9 @@ TEST_F(GraphRendering, GradeLabelOfAParallelViewStandsUpright) {
     for (const int gamma : {-150, -60, 30, 160}) {
         Graph().gamma = gamma;
         const Drawing drawing = DrawingOf();
-        EXPECT_EQ(std::ranges::find(drawing.texts, "Grade", &DrawnText::text)->font.lfEscapement, 900)
-            << gamma;
+        const auto label = std::ranges::find(drawing.texts, "Grade", &DrawnText::text);
+        ASSERT_NE(label, drawing.texts.end()) << gamma;
+        EXPECT_EQ(label->font.lfEscapement, 900) << gamma;
     }
 }
 

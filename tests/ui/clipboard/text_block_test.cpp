@@ -31,6 +31,7 @@ void EnterRightAligned(std::string_view address, std::string_view text) {
 
 // What was drawn must be gone, and what is new drawn, wherever a text runs over other cells before or after.
 TEST_F(StuffText, RedrawsTheTextsThatRunIntoTheBlockOrOutOfIt) {
+    constexpr RECT kEveryCaseCells{0, 0, 10, 10};
     const struct {
         const char* what;
         void (*setUp)();
@@ -64,7 +65,7 @@ TEST_F(StuffText, RedrawsTheTextsThatRunIntoTheBlockOrOutOfIt) {
         Repaint();
         ASSERT_TRUE(StuffTextB(hwndActive, ActiveSheet(), text, CellsOf(range), true));
         EXPECT_TRUE(ShowsWhatARepaintWould());
-        ClearCells(hwndActive, ActiveSheet(), {0, 0, 10, 10});
+        ClearCells(hwndActive, ActiveSheet(), kEveryCaseCells);
     }
 }
 
