@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/functions/function_table.h"
 #include "engine/functions/random.h"
@@ -261,45 +262,68 @@ TEST_F(Functions, DepreciationFollowsItsSchedule) {
                          "nominal(-1,2)", "ddb(FzConvert(T(1,2,3),60),0,32767,32767)"});
 }
 
-// A seeded sample of every kind and size of argument, for every function.
-TEST_F(Functions, AnyArgumentsGiveAFiniteValueOrAnErrorWord) {
-    FillColumn('A', {"-5", "=FzGallery(1,9,3)", "word", "=1<2", "7"});
-    const char* const arguments[] = {"0",
-                                     "1",
-                                     "-1",
-                                     "0.5",
-                                     "3",
-                                     "12",
-                                     "900",
-                                     "1e308",
-                                     "-1e308",
-                                     "1e-300",
-                                     "A2",
-                                     "A3",
-                                     "A4",
-                                     "B9",
-                                     "A1:A5",
-                                     "A1:G4096",
-                                     "T(0,0,0)",
-                                     "T(-1,1,2)",
-                                     "T(0.1,0.2,0.4)",
-                                     "T(-1e308,0,1e308)",
-                                     "T(1e17,2e17,3e17)",
-                                     "",
-                                     "\"1/15/95\""};
-    unsigned seed = 1;
-    for (const WorksheetFunction& function : FuncList()) {
-        for (int trial = 0; trial < 48; ++trial) {
-            std::string formula = std::string(function.name) + "(";
-            for (int i = 0; i < trial % 8; ++i) {
-                formula += (i ? "," : "") + std::string(arguments[rand_r(&seed) % std::size(arguments)]);
+// A seeded sample of every kind and size of argument, for every function. The sample is drawn for the whole
+// table at once, so each function keeps its own calls however the table is run.
+const std::vector<std::string>& SampleCalls(std::string_view name) {
+    static const auto calls = [] {
+        const char* const arguments[] = {"0",
+                                         "1",
+                                         "-1",
+                                         "0.5",
+                                         "3",
+                                         "12",
+                                         "900",
+                                         "1e308",
+                                         "-1e308",
+                                         "1e-300",
+                                         "A2",
+                                         "A3",
+                                         "A4",
+                                         "B9",
+                                         "A1:A5",
+                                         "A1:G4096",
+                                         "T(0,0,0)",
+                                         "T(-1,1,2)",
+                                         "T(0.1,0.2,0.4)",
+                                         "T(-1e308,0,1e308)",
+                                         "T(1e17,2e17,3e17)",
+                                         "",
+                                         "\"1/15/95\""};
+        std::map<std::string_view, std::vector<std::string>> drawn;
+        unsigned seed = 1;
+        for (const WorksheetFunction& function : FuncList()) {
+            for (int trial = 0; trial < 48; ++trial) {
+                std::string formula = std::string(function.name) + "(";
+                for (int i = 0; i < trial % 8; ++i) {
+                    formula += (i ? "," : "") + std::string(arguments[rand_r(&seed) % std::size(arguments)]);
+                }
+                drawn[function.name].push_back(formula + ")");
             }
-            const CELL& cell = Evaluate(formula + ")");
-            ASSERT_TRUE(std::isfinite(cell.value)) << formula;
-            for (const MShipPt& point : PointsOf(cell.FzH))
-                ASSERT_TRUE(std::isfinite(point.Value)) << formula;
         }
+        return drawn;
+    }();
+    return calls.at(name);
+}
+
+std::vector<std::string_view> FunctionNames() {
+    std::vector<std::string_view> names;
+    for (const WorksheetFunction& function : FuncList()) names.push_back(function.name);
+    return names;
+}
+
+// Each function is a test of its own: a range as large as the sheet costs every call that names it.
+class AnyArguments : public Functions, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(AnyArguments, GiveAFiniteValueOrAnErrorWord) {
+    FillColumn('A', {"-5", "=FzGallery(1,9,3)", "word", "=1<2", "7"});
+    for (const std::string& formula : SampleCalls(GetParam())) {
+        const CELL& cell = Evaluate(formula);
+        ASSERT_TRUE(std::isfinite(cell.value)) << formula;
+        for (const MShipPt& point : PointsOf(cell.FzH)) ASSERT_TRUE(std::isfinite(point.Value)) << formula;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Functions, AnyArguments, testing::ValuesIn(FunctionNames()),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
