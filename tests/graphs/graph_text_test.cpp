@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <span>
 
 #include "graphs/gallery/gallery_groups.h"
 #include "graphs/gallery/graph_template.h"
@@ -15,20 +14,6 @@
 #include "tests/graphs/graph_test.h"
 
 namespace {
-
-// Fuzzy dates from 45000 to 45100.
-class GraphTexts : public GraphTest {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(GraphTest::SetUp());
-        for (int row = 1; row <= 8; ++row) {
-            const int low = 45000 + (row - 1) * 12;
-            Enter("A" + std::to_string(row),
-                  "=FzGallery(" + std::to_string(low) + "," + std::to_string(low + 16) + ",1)");
-        }
-        Settle();
-    }
-};
 
 struct Corner {
     double x, y;
@@ -197,15 +182,6 @@ struct Proportions {
     int thick, sep;
 };
 
-// Each proportion with a legend and without one.
-std::vector<std::pair<Proportions, bool>> Cases(std::span<const Proportions> proportions) {
-    std::vector<std::pair<Proportions, bool>> cases;
-    for (const Proportions each : proportions) {
-        for (const bool legend : {true, false}) cases.emplace_back(each, legend);
-    }
-    return cases;
-}
-
 void Resize(FZGRAPH& graph, const Proportions& proportions) {
     if (proportions.plot.cx) {
         graph.xRange = proportions.plot.cx;
@@ -217,27 +193,63 @@ void Resize(FZGRAPH& graph, const Proportions& proportions) {
     }
 }
 
-TEST_F(GraphTexts, EveryTextOfEveryLookCanBeRead) {
-    // The last one stands its slabs much closer than a line of text.
-    const Proportions kResized[] = {{{0, 0}, 0, 0}, {{60, 30}, 0, 0}, {{400, 200}, 0, 0}, {{60, 30}, 4, 4}};
+// What is plotted, and at what proportions. Each sample is a test of its own, which plots every look.
+struct Sample {
+    const char* name;
+    const char* cells;
+    Proportions resized;
+};
+
+void PrintTo(const Sample& sample, std::ostream* out) {
+    *out << sample.name;
+}
+
+// Fuzzy dates from 45000 to 45100.
+class GraphTexts : public GraphTest, public testing::WithParamInterface<Sample> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(GraphTest::SetUp());
+        for (int row = 1; row <= 8; ++row) {
+            const int low = 45000 + (row - 1) * 12;
+            Enter("A" + std::to_string(row),
+                  "=FzGallery(" + std::to_string(low) + "," + std::to_string(low + 16) + ",1)");
+        }
+        Settle();
+    }
+};
+
+TEST_P(GraphTexts, EveryTextOfEveryLookCanBeRead) {
+    const Sample& sample = GetParam();
     for (const Look& look : EveryLook()) {
-        for (const char* cells : {"A1", "A1:A8"}) {
-            for (const auto& [resized, legend] : Cases(kResized)) {
-                const int gIndx = Plot(cells);
-                FZGRAPH& graph = Graph(gIndx);
-                if (look.theTempl) ApplyFzGTempl(&graph, look.theTempl);
-                graph.attr.Set(GraphAttr::ThreeD,
-                               look.theTempl ? graph.attr.Any(GraphAttr::ThreeD) : look.threeD);
-                Resize(graph, resized);
-                ShowEveryText(graph, legend);
-                ExpectReadable(DrawingOf(gIndx),
-                               look.name + " of " + cells + (legend ? " with" : " without") +
-                                   " a legend at " + std::to_string(graph.xRange) + "x" +
-                                   std::to_string(graph.yRange) + " slabs " + std::to_string(graph.thick[0]) +
-                                   "+" + std::to_string(graph.sep[0]));
-            }
+        for (const bool legend : {true, false}) {
+            const int gIndx = Plot(sample.cells);
+            FZGRAPH& graph = Graph(gIndx);
+            if (look.theTempl) ApplyFzGTempl(&graph, look.theTempl);
+            graph.attr.Set(GraphAttr::ThreeD,
+                           look.theTempl ? graph.attr.Any(GraphAttr::ThreeD) : look.threeD);
+            Resize(graph, sample.resized);
+            ShowEveryText(graph, legend);
+            ExpectReadable(DrawingOf(gIndx),
+                           look.name + " of " + sample.cells + (legend ? " with" : " without") +
+                               " a legend at " + std::to_string(graph.xRange) + "x" +
+                               std::to_string(graph.yRange) + " slabs " + std::to_string(graph.thick[0]) +
+                               "+" + std::to_string(graph.sep[0]));
         }
     }
 }
+
+// The crowded ones stand their slabs much closer than a line of text.
+const Sample kSamples[] = {
+    {"OneLineAsItIs", "A1", {{0, 0}, 0, 0}},
+    {"OneLineSmall", "A1", {{60, 30}, 0, 0}},
+    {"OneLineLarge", "A1", {{400, 200}, 0, 0}},
+    {"OneLineSmallAndCrowded", "A1", {{60, 30}, 4, 4}},
+    {"EightLinesAsTheyAre", "A1:A8", {{0, 0}, 0, 0}},
+    {"EightLinesSmall", "A1:A8", {{60, 30}, 0, 0}},
+    {"EightLinesLarge", "A1:A8", {{400, 200}, 0, 0}},
+    {"EightLinesSmallAndCrowded", "A1:A8", {{60, 30}, 4, 4}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Samples, GraphTexts, testing::ValuesIn(kSamples));
 
 }  // namespace

@@ -10,6 +10,11 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/program_test.h"
 
+// The tests of a function are named for it.
+void PrintTo(const WorksheetFunction& function, std::ostream* out) {
+    *out << function.name;
+}
+
 namespace {
 
 struct ValueCase {
@@ -305,25 +310,18 @@ const std::vector<std::string>& SampleCalls(std::string_view name) {
     return calls.at(name);
 }
 
-std::vector<std::string_view> FunctionNames() {
-    std::vector<std::string_view> names;
-    for (const WorksheetFunction& function : FuncList()) names.push_back(function.name);
-    return names;
-}
-
 // Each function is a test of its own: a range as large as the sheet costs every call that names it.
-class AnyArguments : public Functions, public testing::WithParamInterface<std::string_view> {};
+class AnyArguments : public Functions, public testing::WithParamInterface<WorksheetFunction> {};
 
 TEST_P(AnyArguments, GiveAFiniteValueOrAnErrorWord) {
     FillColumn('A', {"-5", "=FzGallery(1,9,3)", "word", "=1<2", "7"});
-    for (const std::string& formula : SampleCalls(GetParam())) {
+    for (const std::string& formula : SampleCalls(GetParam().name)) {
         const CELL& cell = Evaluate(formula);
         ASSERT_TRUE(std::isfinite(cell.value)) << formula;
         for (const MShipPt& point : PointsOf(cell.FzH)) ASSERT_TRUE(std::isfinite(point.Value)) << formula;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, AnyArguments, testing::ValuesIn(FunctionNames()),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Functions, AnyArguments, testing::ValuesIn(FuncList().begin(), FuncList().end()));
 
 }  // namespace
