@@ -19,6 +19,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr int kPatience = 10'000;
+constexpr int kBriefly = 50;  // for an answer that cannot come yet
 
 // A service with the one topic "T", whose every item but "missing" has the same value.
 std::string value;
@@ -190,9 +191,11 @@ TEST_F(DdeOnBus, EachAdviseStartOfACallerNeedsAStopOfItsOwn) {
     EXPECT_TRUE(PumpUntil([&] { return !heard.empty(); }));
     EXPECT_THAT(heard, ElementsAre("one"));
 
-    // The refusal would come from the message loop, which does not run while the client waits.
+    // The refusal comes from the message loop, which does not run while the client waits. A request answered
+    // after it shows that the stop has been dealt with.
     EXPECT_TRUE(transact(XTYP_ADVSTOP));
-    EXPECT_FALSE(transact(XTYP_ADVSTOP, 50));
+    EXPECT_FALSE(transact(XTYP_ADVSTOP, kBriefly));
+    EXPECT_TRUE(PumpUntil([&] { return transact(XTYP_REQUEST, kBriefly); }));
     EXPECT_EQ(loops, 0);
 }
 
@@ -217,7 +220,7 @@ TEST_F(DdeOnBus, ServerThatNeverAnswersOrDiesFailsTheTransactionInTime) {
     platform::QueueAction([&] { dispatched = true; });
     QElapsedTimer watch;
     watch.start();
-    EXPECT_EQ(Ask(conversation, "missing", XTYP_REQUEST, 50), std::nullopt);
+    EXPECT_EQ(Ask(conversation, "missing", XTYP_REQUEST, kBriefly), std::nullopt);
     EXPECT_FALSE(dispatched);
 
     QTimer::singleShot(20, [this] { offer.reset(); });
